@@ -1,0 +1,106 @@
+#include "app/game_session.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/scene.h"
+#include "game/world/animal_interaction_object.h"
+#include "game/world/developed_stage.h"
+#include "game/world/game_camera.h"
+#include "game/world/house.h"
+#include "game/world/house_nest.h"
+#include "game/world/house_scene.h"
+#include "game/world/savable_object.h"
+
+namespace app {
+namespace {
+using Json = nlohmann::ordered_json;
+
+// Positions in the dump are rounded to a thousandth of a unit so that they read as authored.
+double Round3(float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; }
+}  // namespace
+
+GameSession::GameSession(game::GameContent content, const SessionOptions& options,
+                         std::unique_ptr<platform::IStoredSettings> settings)
+    : _content(std::move(content)), _settings(std::move(settings)) {
+    engine::EngineOptions eo;
+    eo.seed = options.seed;
+    eo.utcStart = options.utcStart;
+    _engine = std::make_unique<engine::Engine>(eo);
+}
+
+GameSession::~GameSession() { _engine.reset(); }
+
+game::House* GameSession::House() const { return game::House::Instance; }
+
+void GameSession::Start() {
+    game::HouseServices services{&_analytics, &_sounds, &_ads, &_screens};
+    _engine->LoadScene([&](engine::Scene& scene) { game::BuildHouseScene(scene, _content, services, _saveStore); });
+}
+
+void GameSession::Restart() {
+    _engine->UnloadScene();
+    // A relaunch starts the screens afresh; what they keep comes back through the saved game.
+    _screens = game::SimpleHouseScreens();
+    Start();
+}
+
+game::GrowingAnimal* GameSession::SpawnRandomUnlocked() {
+    game::House* house = House();
+    if (!house || house->UnlockedFormulas.empty()) return nullptr;
+    int i = _engine->GetRandom().Range(0, static_cast<int>(house->UnlockedFormulas.size()));
+    return house->AddAnimal(house->UnlockedFormulas[static_cast<std::size_t>(i)], true);
+}
+
+std::string GameSession::DumpJson() {
+    Json j = Json::object();
+    game::House* house = House();
+    j["coins"] = house ? house->Coins : 0;
+    j["energy"] = house ? house->Energy : 0;
+    const game::GameCamera* cam = game::GameCamera::Instance;
+    j["room"] = cam && cam->CurrentRoomData ? game::ToInt(cam->CurrentRoomData->roomRarity) : 0;
+    Json unlocked = Json::array();
+    if (house)
+        for (const auto* f : house->UnlockedFormulas) unlocked.push_back(f->UniqueId);
+    j["unlockedFormulas"] = unlocked;
+    Json animals = Json::array();
+    if (house)
+        for (game::GrowingAnimal* a : house->LiveAnimals()) {
+            Json aj = Json::object();
+            const game::DevelopedStage* d = a->DevelopedStage();
+            aj["formula"] = a->Formula ? a->Formula->UniqueId : "";
+            aj["stage"] = d ? game::ToInt(d->CurrentStage) : 0;
+            aj["need"] = d ? game::ToInt(d->CurrentNeed) : 0;
+            aj["nest"] = a->HouseNest ? a->HouseNest->UniqueId : "";
+            aj["item"] = d && d->CurrentInteractionObject ? d->CurrentInteractionObject->UniqueId : "";
+            aj["eggClicks"] = d ? d->CurrentEggClicks : 0;
+            aj["eggFeeds"] = d ? d->CurrentEggFeeds : 0;
+            engine::Vec3 p = d ? d->Object().WorldPosition() : a->Object().WorldPosition();
+            aj["pos"] = Json::array({Round3(p.x), Round3(p.y)});
+            animals.push_back(aj);
+        }
+    j["animals"] = animals;
+    Json items = Json::array();
+    if (house)
+        for (const auto& ref : house->savableObjects) {
+            const game::SavableObject* s = ref.Get();
+            if (!s) continue;
+            items.push_back({{"id", s->UniqueId},
+                             {"IsReady", s->IsReady},
+                             {"IsOpened", s->IsOpened},
+                             {"State", s->State},
+                             {"IsOn", s->IsOn},
+                             {"TargetPos", Json::array({Round3(s->TargetPos.x), Round3(s->TargetPos.y), Round3(s->TargetPos.z)})},
+                             {"DeltaTime", Round3(s->DeltaTime)},
+                             {"Unlocked", s->Unlocked}});
+        }
+    j["items"] = items;
+    j["openScreens"] = _screens.OpenScreens();
+    Json log = Json::array();
+    for (const auto& line : _log.Take())
+        if (line.level != engine::LogLevel::Information) log.push_back(Json::array({engine::LogLevelName(line.level), line.text}));
+    j["log"] = log;
+    return j.dump();
+}
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/loop/engine.h"
+#include "game/services/ad_policy.h"
+#include "game/services/game_analytics.h"
+#include "game/services/house_screens.h"
+#include "game/services/sound_player.h"
+#include "game/world/game_content.h"
+#include "game/world/house_saver.h"
+#include "platform/stored_settings.h"
+
+namespace game {
+class House;
+class GrowingAnimal;
+}
+
+namespace app {
+
+struct SessionOptions {
+    std::uint64_t seed = 1;
+    engine::Ticks utcStart = 0;
+    std::string dataDir;
+};
+
+// One running game: the engine, the content, the services the game talks to and the game scene.
+// The desktop game and the scenario runner both drive one of these.
+class GameSession {
+public:
+    GameSession(game::GameContent content, const SessionOptions& options,
+                std::unique_ptr<platform::IStoredSettings> settings);
+    ~GameSession();
+
+    engine::Engine& Engine() { return *_engine; }
+    const game::GameContent& Content() const { return _content; }
+    game::House* House() const;
+
+    // Builds the game scene and runs its start-up (a launch).
+    void Start();
+    // Destroys the scene and starts again on the same data, as a relaunch would.
+    void Restart();
+
+    // One frame of `seconds`, the wall clock at `utcNow`.
+    void Frame(double seconds, engine::Ticks utcNow) { _engine->Frame(seconds, utcNow); }
+    void SetFocus(bool hasFocus) { _engine->SetFocus(hasFocus); }
+
+    // Adds an animal of a random unlocked formula, as a newly grown one (the desktop debug key).
+    game::GrowingAnimal* SpawnRandomUnlocked();
+
+    // The game's state as one JSON line; the log part holds the warnings and errors since the last dump.
+    std::string DumpJson();
+
+    game::RecordingGameAnalytics& Analytics() { return _analytics; }
+    game::SimpleHouseScreens& Screens() { return _screens; }
+
+private:
+    game::GameContent _content;
+    std::unique_ptr<platform::IStoredSettings> _settings;
+    std::unique_ptr<engine::Engine> _engine;
+    game::RecordingGameAnalytics _analytics;
+    game::RecordingSoundPlayer _sounds;
+    game::RecordingAdPolicy _ads;
+    game::SimpleHouseScreens _screens;
+    game::MemorySaveStore _saveStore;
+    engine::CapturingLogSink _log;
+};
+
+}  // namespace app

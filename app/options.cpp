@@ -1,0 +1,80 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace app {
+
+const char* UsageText() {
+    return "usage: nestling [options]\n"
+           "  --headless             run without a window (with --script: play the script)\n"
+           "  --script FILE          play a scenario script (FILE '-' reads standard input)\n"
+           "  --data-dir DIR         keep saved data in DIR (default $XDG_DATA_HOME/nestling,\n"
+           "                         else ~/.local/share/nestling)\n"
+           "  --content-dir DIR      read the game content from DIR (default: next to the binary)\n"
+           "  --seed N               seed of the game's random numbers (default: from the clock)\n"
+           "  --screenshot-dir DIR   where the script's relative screenshot paths are written\n"
+           "  --software             desktop: draw with SDL's software renderer\n"
+           "  --screenshot FILE      desktop: write the last frame to FILE when quitting\n"
+           "  --frames N             desktop: quit after N frames\n"
+           "  --timing               print start-up times and peak memory to standard error\n"
+           "  --help                 show this text\n";
+}
+
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                error = std::string(name) + " needs a value";
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        auto number = [&](const char* name, auto& out) -> bool {
+            auto v = value(name);
+            if (!v) return false;
+            auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
+            if (ec != std::errc() || p != v->data() + v->size()) {
+                error = std::string(name) + ": not a number: " + *v;
+                return false;
+            }
+            return true;
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--script") {
+            if (!(o.script = value("--script"))) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!(o.dataDir = value("--data-dir"))) return std::nullopt;
+        } else if (a == "--content-dir") {
+            if (!(o.contentDir = value("--content-dir"))) return std::nullopt;
+        } else if (a == "--screenshot-dir") {
+            if (!(o.screenshotDir = value("--screenshot-dir"))) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!number("--seed", o.seed)) return std::nullopt;
+            o.seedGiven = true;
+        } else if (a == "--software") {
+            o.software = true;
+        } else if (a == "--screenshot") {
+            if (!(o.screenshot = value("--screenshot"))) return std::nullopt;
+        } else if (a == "--frames") {
+            if (!number("--frames", o.quitAfterFrames)) return std::nullopt;
+        } else if (a == "--timing") {
+            o.timing = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else {
+            error = "unknown option: " + std::string(a);
+            return std::nullopt;
+        }
+    }
+    if (o.script && !o.headless) {
+        error = "--script needs --headless";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace app

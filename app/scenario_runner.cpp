@@ -1,0 +1,260 @@
+#include "app/scenario_runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/game_session.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/world/developed_stage.h"
+#include "game/world/house.h"
+#include "game/world/house_nest.h"
+#include "game/world/savable_object.h"
+
+namespace app {
+namespace {
+constexpr int kFramesPerSecond = 60;
+constexpr int kDragFrames = 12;
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream ss(line);
+    for (std::string w; ss >> w;) out.push_back(w);
+    return out;
+}
+
+std::optional<double> Seconds(const std::string& s) {
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v < 0) return std::nullopt;
+    return v;
+}
+
+std::optional<engine::Vec2> WorldPoint(const std::string& s) {
+    auto comma = s.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    float x = 0, y = 0;
+    auto a = std::from_chars(s.data(), s.data() + comma, x);
+    auto b = std::from_chars(s.data() + comma + 1, s.data() + s.size(), y);
+    if (a.ec != std::errc() || a.ptr != s.data() + comma || b.ec != std::errc() || b.ptr != s.data() + s.size())
+        return std::nullopt;
+    return engine::Vec2{x, y};
+}
+
+// The point a player would touch on an object: the centre of its hit box, else its position.
+engine::Vec3 TouchPoint(const engine::SceneObject& o) {
+    if (auto* c = o.GetComponent<engine::Collider2D>()) {
+        engine::Vec2 p = c->WorldCenter();
+        return {p.x, p.y, 0};
+    }
+    for (auto* c : o.GetComponentsInChildren<engine::Collider2D>()) {
+        engine::Vec2 p = c->WorldCenter();
+        return {p.x, p.y, 0};
+    }
+    return o.WorldPosition();
+}
+}  // namespace
+
+std::optional<std::vector<ScenarioCommand>> ParseScenario(std::istream& in, std::string& error) {
+    std::vector<ScenarioCommand> commands;
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+        auto w = Words(text);
+        if (w.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(line) + ": " + why;
+            return std::nullopt;
+        };
+        auto expect = [&](std::size_t n) { return w.size() == n + 1; };
+        ScenarioCommand c{};
+        c.line = line;
+        const std::string& cmd = w[0];
+        if (cmd == "advance" || cmd == "wallclock") {
+            if (!expect(1)) return fail(cmd + " takes one number of seconds");
+            auto s = Seconds(w[1]);
+            if (!s) return fail("not a number of seconds: " + w[1]);
+            c.kind = cmd == "advance" ? ScenarioCommand::Kind::Advance : ScenarioCommand::Kind::WallClock;
+            c.seconds = *s;
+        } else if (cmd == "spawn") {
+            if (!expect(1)) return fail("spawn takes a formula id");
+            c.kind = ScenarioCommand::Kind::Spawn;
+            c.target = w[1];
+        } else if (cmd == "tap") {
+            if (!expect(1)) return fail("tap takes one target");
+            c.kind = ScenarioCommand::Kind::Tap;
+            c.target = w[1];
+        } else if (cmd == "drag") {
+            if (!expect(2)) return fail("drag takes a target and where to release it");
+            c.kind = ScenarioCommand::Kind::Drag;
+            c.target = w[1];
+            c.to = w[2];
+        } else if (cmd == "focus-lost" || cmd == "focus-gained" || cmd == "restart" || cmd == "dump") {
+            if (!expect(0)) return fail(cmd + " takes no argument");
+            c.kind = cmd == "focus-lost"     ? ScenarioCommand::Kind::FocusLost
+                     : cmd == "focus-gained" ? ScenarioCommand::Kind::FocusGained
+                     : cmd == "restart"      ? ScenarioCommand::Kind::Restart
+                                             : ScenarioCommand::Kind::Dump;
+        } else if (cmd == "screenshot") {
+            if (!expect(1)) return fail("screenshot takes a file name");
+            c.kind = ScenarioCommand::Kind::Screenshot;
+            c.target = w[1];
+        } else {
+            return fail("unknown command: " + cmd);
+        }
+        commands.push_back(c);
+    }
+    return commands;
+}
+
+ScenarioRunner::ScenarioRunner(GameSession& session, engine::Ticks utcStart, std::ostream& out)
+    : _session(session), _out(out), _utcNow(utcStart) {}
+
+void ScenarioRunner::StepFrame() {
+    // 1/60 s is not a whole number of ticks: carry the remainder so 60 frames are exactly 1 s.
+    _subTicks += engine::kTicksPerSecond;
+    _utcNow += _subTicks / kFramesPerSecond;
+    _subTicks %= kFramesPerSecond;
+    _session.Frame(1.0 / kFramesPerSecond, _utcNow);
+}
+
+bool ScenarioRunner::Run(const std::vector<ScenarioCommand>& commands, std::string& error) {
+    for (const auto& c : commands) {
+        std::string why;
+        if (!Execute(c, why)) {
+            error = "line " + std::to_string(c.line) + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<engine::Vec2> ScenarioRunner::TargetScreenPoint(const std::string& target, std::string& error) {
+    engine::Scene* scene = _session.Engine().CurrentScene();
+    const engine::Camera* cam = scene ? scene->MainCamera() : nullptr;
+    game::House* house = _session.House();
+    if (!cam || !house) {
+        error = "the game is not running";
+        return std::nullopt;
+    }
+    if (auto p = WorldPoint(target)) return cam->WorldToScreen({p->x, p->y, 0});
+    if (target.rfind("animal:", 0) == 0) {
+        int index = -1;
+        const std::string n = target.substr(7);
+        auto [ptr, ec] = std::from_chars(n.data(), n.data() + n.size(), index);
+        auto animals = house->LiveAnimals();
+        if (ec != std::errc() || ptr != n.data() + n.size() || index < 0 || index >= static_cast<int>(animals.size())) {
+            error = "no such animal: " + target + " (the house has " + std::to_string(animals.size()) + ")";
+            return std::nullopt;
+        }
+        game::GrowingAnimal* a = animals[static_cast<std::size_t>(index)];
+        game::DevelopedStage* d = a->DevelopedStage();
+        return cam->WorldToScreen(TouchPoint(d ? d->Object() : a->Object()));
+    }
+    // A house object by its unique id: nests and items.
+    for (const auto& room : house->roomDatas)
+        for (const auto& n : room.nests)
+            if (n && n->UniqueId == target) return cam->WorldToScreen(TouchPoint(n->Object()));
+    for (const auto& ref : house->savableObjects)
+        if (ref && ref->UniqueId == target) return cam->WorldToScreen(TouchPoint(ref->Object()));
+    // An object of the scene by its path.
+    if (engine::SceneObject* o = scene->Find(target); o && o->ActiveInHierarchy())
+        return cam->WorldToScreen(TouchPoint(*o));
+    error = "no such target: " + target;
+    return std::nullopt;
+}
+
+void ScenarioRunner::Press(engine::Vec2 s) {
+    _session.Engine().Input().Queue({engine::PointerEvent::Type::Down, 0, s});
+    StepFrame();
+}
+
+void ScenarioRunner::Move(engine::Vec2 s) {
+    _session.Engine().Input().Queue({engine::PointerEvent::Type::Move, 0, s});
+    StepFrame();
+}
+
+void ScenarioRunner::Release(engine::Vec2 s) {
+    _session.Engine().Input().Queue({engine::PointerEvent::Type::Up, 0, s});
+    StepFrame();
+}
+
+bool ScenarioRunner::Execute(const ScenarioCommand& c, std::string& error) {
+    using K = ScenarioCommand::Kind;
+    switch (c.kind) {
+        case K::Advance: {
+            auto frames = static_cast<std::int64_t>(std::llround(c.seconds * kFramesPerSecond));
+            for (std::int64_t i = 0; i < frames; ++i) StepFrame();
+            return true;
+        }
+        case K::WallClock:
+            _utcNow += engine::SecondsToTicks(c.seconds);
+            return true;
+        case K::Spawn: {
+            game::House* house = _session.House();
+            if (!house) {
+                error = "the game is not running";
+                return false;
+            }
+            // Ask the catalogue without its warning: a script's typo is the script's error.
+            const game::GrowFormula* formula = nullptr;
+            for (const auto& f : _session.Content().catalogue.formulas)
+                if (f.UniqueId == c.target) {
+                    formula = &f;
+                    break;
+                }
+            if (!formula) {
+                error = "no formula with id " + c.target;
+                return false;
+            }
+            house->AddAnimal(formula, true);
+            return true;
+        }
+        case K::Tap: {
+            auto p = TargetScreenPoint(c.target, error);
+            if (!p) return false;
+            Press(*p);
+            Release(*p);
+            return true;
+        }
+        case K::Drag: {
+            auto from = TargetScreenPoint(c.target, error);
+            if (!from) return false;
+            auto to = TargetScreenPoint(c.to, error);
+            if (!to) return false;
+            Press(*from);
+            for (int i = 1; i <= kDragFrames; ++i) {
+                float t = static_cast<float>(i) / kDragFrames;
+                Move(*from + (*to - *from) * t);
+            }
+            Release(*to);
+            return true;
+        }
+        case K::FocusLost:
+            _session.SetFocus(false);
+            return true;
+        case K::FocusGained:
+            _session.SetFocus(true);
+            return true;
+        case K::Restart:
+            _session.Restart();
+            return true;
+        case K::Dump:
+            _out << _session.DumpJson() << '\n';
+            _out.flush();
+            return true;
+        case K::Screenshot:
+            if (!_screenshot) {
+                error = "screenshots are not available in this build";
+                return false;
+            }
+            return _screenshot(c.target, error);
+    }
+    return false;
+}
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ticks.h"
+
+namespace app {
+
+class GameSession;
+
+// One line of a scenario script.
+struct ScenarioCommand {
+    enum class Kind { Advance, WallClock, Spawn, Tap, Drag, FocusLost, FocusGained, Restart, Dump, Screenshot };
+    Kind kind;
+    int line = 0;
+    double seconds = 0;
+    std::string target;  // Spawn: formula id; Tap/Drag: the pressed target; Screenshot: the file
+    std::string to;      // Drag: where it is released
+};
+
+// Parses a whole script before anything runs, so a typo never leaves half a scenario played.
+// On a bad line returns nothing and sets `error` to "line N: reason".
+std::optional<std::vector<ScenarioCommand>> ParseScenario(std::istream& in, std::string& error);
+
+// Plays a script against a running game at 60 frames per second of virtual time; the wall clock
+// moves with it. Dumps go to `out`.
+class ScenarioRunner {
+public:
+    using ScreenshotWriter = std::function<bool(const std::string& path, std::string& error)>;
+
+    ScenarioRunner(GameSession& session, engine::Ticks utcStart, std::ostream& out);
+    void SetScreenshotWriter(ScreenshotWriter writer) { _screenshot = std::move(writer); }
+
+    // Runs the commands in order; false with "line N: reason" in `error` on the first that fails.
+    bool Run(const std::vector<ScenarioCommand>& commands, std::string& error);
+    // One frame of 1/60 s.
+    void StepFrame();
+    engine::Ticks UtcNow() const { return _utcNow; }
+
+private:
+    bool Execute(const ScenarioCommand& c, std::string& error);
+    std::optional<engine::Vec2> TargetScreenPoint(const std::string& target, std::string& error);
+    void Press(engine::Vec2 screen);
+    void Move(engine::Vec2 screen);
+    void Release(engine::Vec2 screen);
+
+    GameSession& _session;
+    std::ostream& _out;
+    engine::Ticks _utcNow;
+    std::int64_t _subTicks = 0;  // the wall clock's remainder, in 1/60 of a tick
+    ScreenshotWriter _screenshot;
+};
+
+}  // namespace app

@@ -1,0 +1,116 @@
+#include "backends/sdl/sdl_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sdl {
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(engine::Clamp01(v) * 255)); }
+
+SDL_Color ToSdl(const engine::Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+// Where a picture that failed to load would be: visible, but plainly not art.
+constexpr engine::Color kPlaceholder{0.78f, 0.78f, 0.8f, 0.75f};
+// The bars beside the logical screen are the background in shadow.
+constexpr float kBarShade = 0.55f;
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path contentDir, std::string fontPath)
+    : _renderer(renderer), _images(renderer, std::move(contentDir)), _texts(renderer, std::move(fontPath)) {}
+
+SdlDrawer::Placed SdlDrawer::Place(const engine::DrawItem& item, const ViewTransform& view) const {
+    if (item.space == engine::DrawSpace::World) {
+        const float scale = view.PixelsPerUnit() * _fit.Scale;
+        return {_fit.ToOutput(view.WorldToLogical(item.position.XY())), item.size * scale, scale};
+    }
+    return {_fit.ToOutput(item.position.XY()), item.size * _fit.Scale, _fit.Scale};
+}
+
+void SdlDrawer::Clear(const ViewTransform& view) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    const engine::Color& bg = view.Background;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, ToByte(bg.r * kBarShade), ToByte(bg.g * kBarShade), ToByte(bg.b * kBarShade),
+                           255);
+    SDL_RenderClear(_renderer);
+    const SDL_Rect screen{static_cast<int>(_fit.Offset.x), static_cast<int>(_fit.Offset.y),
+                          static_cast<int>(std::ceil(_fit.Size.x)), static_cast<int>(std::ceil(_fit.Size.y))};
+    SDL_SetRenderDrawColor(_renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+    SDL_RenderFillRect(_renderer, &screen);
+    // Nothing drawn spills into the bars: what a phone of this shape would not show stays hidden.
+    SDL_RenderSetClipRect(_renderer, &screen);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlDrawer::Draw(const engine::DrawList& list, const ViewTransform& view) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    _fit = OutputFit::Fit(width, height, view.Logical);
+    Clear(view);
+    _mesh.Clear();
+    for (const engine::DrawItem& item : list.Items()) {
+        const Placed placed = Place(item, view);
+        switch (item.kind) {
+            case engine::DrawKind::RoundedRect:
+                _mesh.AddRoundedRect(placed.Center, placed.Size, item.cornerRadius * placed.Scale, item.rotation,
+                                     ToSdl(item.color));
+                break;
+            case engine::DrawKind::Ellipse:
+                _mesh.AddEllipse(placed.Center, placed.Size, item.rotation, ToSdl(item.color));
+                break;
+            case engine::DrawKind::Image:
+                DrawImage(item, placed);
+                break;
+            case engine::DrawKind::Text:
+                DrawText(item, placed);
+                break;
+        }
+    }
+    _mesh.Flush(_renderer);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SdlDrawer::DrawImage(const engine::DrawItem& item, const Placed& placed) {
+    SDL_Texture* texture = _images.Get(item.image);
+    if (!texture) {
+        engine::Color c = kPlaceholder;
+        c.a *= item.color.a;
+        const float radius = 0.2f * std::min(std::abs(placed.Size.x), std::abs(placed.Size.y));
+        _mesh.AddRoundedRect(placed.Center, placed.Size, radius, item.rotation, ToSdl(c));
+        return;
+    }
+    // Shapes queued so far lie beneath this picture.
+    _mesh.Flush(_renderer);
+    const SDL_Color c = ToSdl(item.color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const SDL_FRect dst{placed.Center.x - placed.Size.x / 2, placed.Center.y - placed.Size.y / 2, placed.Size.x,
+                        placed.Size.y};
+    // SDL turns clockwise on a y-down screen; ours turn counter-clockwise.
+    SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, -item.rotation, nullptr,
+                      item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlDrawer::DrawText(const engine::DrawItem& item, const Placed& placed) {
+    const int lineHeight = static_cast<int>(std::lround(std::abs(placed.Size.y)));
+    const SDL_Color c = ToSdl(item.color);
+    if (c.a == 0) return;
+    const TextCache::Entry entry = _texts.Get(item.text, lineHeight, c);
+    if (!entry.Texture) return;
+    _mesh.Flush(_renderer);
+    SDL_SetTextureAlphaMod(entry.Texture, c.a);
+    const float w = static_cast<float>(entry.Width);
+    const float h = static_cast<float>(entry.Height);
+    SDL_FRect dst{placed.Center.x - w / 2, placed.Center.y - h / 2, w, h};
+    if (item.rotation == 0) {
+        // Glyphs were rasterised for whole pixels; landing between them would blur every one.
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+    }
+    SDL_RenderCopyExF(_renderer, entry.Texture, nullptr, &dst, -item.rotation, nullptr,
+                      item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+}  // namespace sdl

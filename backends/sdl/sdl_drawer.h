@@ -1,0 +1,51 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+#include <unordered_set>
+
+#include "backends/sdl/image_cache.h"
+#include "backends/sdl/output_fit.h"
+#include "backends/sdl/shape_mesh.h"
+#include "backends/sdl/text_cache.h"
+#include "backends/sdl/view_transform.h"
+#include "engine/render/draw_list.h"
+
+namespace sdl {
+
+// Draws the engine's draw lists with one SDL renderer, at the renderer's real output size. Keeps
+// textures for that renderer, so it must be destroyed before the renderer is.
+class SdlDrawer {
+public:
+    SdlDrawer(SDL_Renderer* renderer, std::filesystem::path contentDir, std::string fontPath = kDefaultFontPath);
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    // Clears the output (the view's background inside the logical screen, darker bars around it)
+    // and draws the items in the order given: the list arrives sorted.
+    void Draw(const engine::DrawList& list, const ViewTransform& view);
+
+    // The placement of the logical screen used by the last Draw.
+    const OutputFit& Fit() const { return _fit; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+
+private:
+    struct Placed {
+        engine::Vec2 Center;  // output pixels
+        engine::Vec2 Size;
+        float Scale;  // output pixels per unit of the item's space
+    };
+    Placed Place(const engine::DrawItem& item, const ViewTransform& view) const;
+    void DrawImage(const engine::DrawItem& item, const Placed& placed);
+    void DrawText(const engine::DrawItem& item, const Placed& placed);
+    void Clear(const ViewTransform& view);
+
+    SDL_Renderer* _renderer;
+    ImageCache _images;
+    TextCache _texts;
+    ShapeMesh _mesh;
+    OutputFit _fit;
+};
+
+}  // namespace sdl

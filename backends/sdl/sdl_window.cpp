@@ -1,0 +1,103 @@
+#include "backends/sdl/sdl_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "backends/sdl/png_writer.h"
+#include "engine/core/log.h"
+
+namespace sdl {
+
+WindowOptions WindowOptions::FromCommandLine(int argc, const char* const* argv) {
+    WindowOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i] ? argv[i] : "";
+        if (arg == "--software") options.Software = true;
+        if (arg == "--no-vsync") options.Vsync = false;
+    }
+    return options;
+}
+
+SDL_Point FitWindowSize(const SDL_Rect& usable, const engine::Screen& logical) {
+    if (logical.width <= 0 || logical.height <= 0) return {0, 0};
+    if (usable.w <= 0 || usable.h <= 0) return {logical.width, logical.height};
+    // Room for the title bar and a little desktop around the window.
+    const int margin = std::max(16, usable.h / 20);
+    int w = usable.w - 2 * margin;
+    int h = usable.h - 2 * margin;
+    if (w <= 0 || h <= 0) {
+        w = usable.w;
+        h = usable.h;
+    }
+    const double scale = std::min(static_cast<double>(w) / logical.width, static_cast<double>(h) / logical.height);
+    return {std::max(1, static_cast<int>(std::floor(logical.width * scale))),
+            std::max(1, static_cast<int>(std::floor(logical.height * scale)))};
+}
+
+platform::Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowOptions& options) {
+    using R = platform::Result<std::unique_ptr<SdlWindow>>;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return R::Fail(std::string("no video: ") + SDL_GetError());
+
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    const SDL_Point size = FitWindowSize(usable, options.Logical);
+    SDL_Window* window =
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return R::Fail("no window: " + error);
+    }
+    SDL_SetWindowMinimumSize(window, std::max(1, options.Logical.width / 4), std::max(1, options.Logical.height / 4));
+
+    bool software = options.Software;
+    SDL_Renderer* renderer = nullptr;
+    if (!software) {
+        renderer = SDL_CreateRenderer(window, -1,
+                                      SDL_RENDERER_ACCELERATED | (options.Vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!renderer) {
+            engine::Log::Warning(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+            software = true;
+        }
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return R::Fail("no renderer: " + error);
+    }
+    return R::Ok(std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, options.Logical, software)));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, const engine::Screen& logical, bool software)
+    : _window(window), _renderer(renderer), _logical(logical), _software(software) {}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Point SdlWindow::WindowSize() const {
+    SDL_Point size{0, 0};
+    SDL_GetWindowSize(_window, &size.x, &size.y);
+    return size;
+}
+
+SDL_Point SdlWindow::OutputSize() const {
+    SDL_Point size{0, 0};
+    SDL_GetRendererOutputSize(_renderer, &size.x, &size.y);
+    return size;
+}
+
+std::string SdlWindow::RendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && info.name ? info.name : "unknown";
+}
+
+platform::Status SdlWindow::WritePng(const std::filesystem::path& path) const { return sdl::WritePng(_renderer, path); }
+
+}  // namespace sdl

@@ -1,0 +1,44 @@
+"""Writes every picture of the game as SVG into content/art/.
+
+Run it by hand after changing a drawing and commit the SVGs it writes; the build reads only
+the committed SVGs.    python3 content/tools/make_art.py [output folder]
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import creatures  # noqa: E402
+import items  # noqa: E402
+from svgkit import document  # noqa: E402
+
+SPRITE_DENSITY = 128  # raster pixels per world unit for anything that moves or can be touched
+
+
+def pictures():
+    for kind in creatures.KINDS:
+        for stage in ("baby", "adult"):
+            body, size = creatures.render(kind, stage)
+            yield f"{stage}_{kind}", document(size, size, SPRITE_DENSITY, body)
+        defs, body = items.egg(kind)
+        yield f"egg_{kind}", document(1.6, 2.0, SPRITE_DENSITY, body, defs)
+    yield "nest_back", document(2.6, 1.3, SPRITE_DENSITY, items.nest_back())
+    defs, body = items.nest_front()
+    yield "nest_front", document(2.6, 0.8, SPRITE_DENSITY, body, defs)
+    defs, body = items.shadow()
+    yield "shadow", document(2.0, 0.6, SPRITE_DENSITY, body, defs)
+    for name in items.FEATURES:
+        yield f"feature_{name}", document(1.0, 1.0, SPRITE_DENSITY, items.feature_badge(name))
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "art")
+    os.makedirs(out_dir, exist_ok=True)
+    for name, text in pictures():
+        with open(os.path.join(out_dir, f"{name}.svg"), "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+// What a backend or the scenario runner reports; the mouse is touch 0.
+struct PointerEvent {
+    enum class Type { Down, Move, Up };
+    Type type = Type::Down;
+    int touchId = 0;
+    Vec2 position;  // screen: logical pixels, origin top-left
+};
+
+struct Touch {
+    bool active = false;  // down now (held), or released this frame
+    bool pressed = false;   // went down this frame
+    bool held = false;      // down at the end of this frame
+    bool released = false;  // went up this frame
+    Vec2 position;
+};
+
+// Touch and pointer state for one frame. Events queue up between frames and are applied at the
+// start of the next one, so a press and a release in the same frame are both seen.
+class PointerInput {
+public:
+    static constexpr int kMaxTouches = 10;
+
+    void Queue(const PointerEvent& e) { _queued.push_back(e); }
+    void BeginFrame();
+
+    const Touch& GetTouch(int id) const { return _touches[static_cast<std::size_t>(id)]; }
+    int ActiveTouchCount() const;
+    // The primary pointer: touch 0 (the mouse, or the first finger).
+    bool Pressed() const { return _touches[0].pressed; }
+    bool Held() const { return _touches[0].held; }
+    bool Released() const { return _touches[0].released; }
+    Vec2 Position() const { return _touches[0].position; }
+
+    // The screen interface answers whether a screen point lies on one of its elements.
+    void SetInterfaceHitTest(std::function<bool(Vec2)> test) { _interfaceHitTest = std::move(test); }
+    // True if at least one touch is active and the first touch is over the screen interface.
+    bool IsPointerOverUI() const;
+
+private:
+    std::array<Touch, kMaxTouches> _touches{};
+    std::vector<PointerEvent> _queued;
+    std::function<bool(Vec2)> _interfaceHitTest;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/loop/engine.h"
+
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene.h"
+#include "engine/tasks/frame_scheduler.h"
+#include "engine/tasks/main_thread_queue.h"
+#include "engine/tasks/timers.h"
+#include "engine/tasks/worker_pool.h"
+
+namespace engine {
+
+Engine::Engine(const EngineOptions& options)
+    : _clock(options.utcStart),
+      _random(options.seed),
+      _screen(options.screen),
+      _queue(std::make_unique<MainThreadQueue>()),
+      _frames(std::make_unique<FrameScheduler>(_clock)),
+      _timers(std::make_unique<Timers>(_clock)),
+      _workers(std::make_unique<WorkerPool>(options.workerThreads)),
+      _fixedStep(options.fixedStep) {}
+
+Engine::~Engine() {
+    UnloadScene();
+    _workers.reset();  // joins the threads before the queue they post to goes away
+}
+
+Scene& Engine::LoadScene(const std::function<void(Scene&)>& build) {
+    UnloadScene();
+    _scene = std::make_unique<Scene>(*this);
+    build(*_scene);
+    _scene->FinishLoading();
+    return *_scene;
+}
+
+void Engine::UnloadScene() { _scene.reset(); }
+
+void Engine::Frame(double unscaledSeconds, Ticks utcNow) {
+    _clock.BeginFrame(unscaledSeconds, utcNow);
+    _input.BeginFrame();
+    _pumps.Raise();
+    _queue->Drain();
+    _frames->ResumeAll();
+    if (_scene) {
+        _fixedAccumulator += _clock.DeltaTime();
+        while (_fixedAccumulator >= _fixedStep) {
+            _fixedAccumulator -= _fixedStep;
+            _scene->FixedUpdate();
+            _scene->Physics().Step(static_cast<float>(_fixedStep));
+        }
+        _scene->RunPendingStarts();
+        _scene->Update();
+    }
+    _timers->Run();
+    if (_scene) _scene->FlushDestroyed();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    if (_scene) _scene->BroadcastFocus(hasFocus);
+}
+
+const DrawList& Engine::BuildDrawList() {
+    _drawList.Clear();
+    if (_scene) _scene->BuildDrawList(_drawList);
+    return _drawList;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/clock.h"
+#include "engine/core/event.h"
+#include "engine/core/random.h"
+#include "engine/input/pointer_input.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+class Scene;
+class MainThreadQueue;
+class FrameScheduler;
+class Timers;
+class WorkerPool;
+
+struct EngineOptions {
+    std::uint64_t seed = 1;
+    Ticks utcStart = 0;
+    Screen screen;
+    int workerThreads = 2;
+    double fixedStep = 0.02;  // seconds of game time per physics step
+};
+
+// The process's game loop: owns time, randomness, input, the main-thread machinery and the
+// current scene, and runs one frame in a fixed order of work.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Clock& GetClock() { return _clock; }
+    Random& GetRandom() { return _random; }
+    PointerInput& Input() { return _input; }
+    Screen& GetScreen() { return _screen; }
+    const Screen& GetScreen() const { return _screen; }
+    MainThreadQueue& Queue() { return *_queue; }
+    FrameScheduler& Frames() { return *_frames; }
+    Timers& GetTimers() { return *_timers; }
+    WorkerPool& Workers() { return *_workers; }
+
+    // Per-frame callbacks run after input (the outside SDKs deliver their callbacks here).
+    Event<>& Pumps() { return _pumps; }
+
+    // Destroys the current scene (if any), builds a new one with `build` and runs its start-up:
+    // every Awake, then every Start, before the first frame.
+    Scene& LoadScene(const std::function<void(Scene&)>& build);
+    void UnloadScene();
+    Scene* CurrentScene() const { return _scene.get(); }
+
+    // One frame that lasted `unscaledSeconds`, with the wall clock at `utcNow`. The order is fixed:
+    // clock, input, pumps, main-thread queue, frame-yield resumptions, fixed steps, starts,
+    // per-frame components (in their execution order), timers, end-of-frame destruction.
+    void Frame(double unscaledSeconds, Ticks utcNow);
+    // The app gained or lost focus: every behaviour hears it at once.
+    void SetFocus(bool hasFocus);
+
+    // The picture of the current frame.
+    const DrawList& BuildDrawList();
+
+private:
+    Clock _clock;
+    Random _random;
+    PointerInput _input;
+    Screen _screen;
+    std::unique_ptr<MainThreadQueue> _queue;
+    std::unique_ptr<FrameScheduler> _frames;
+    std::unique_ptr<Timers> _timers;
+    std::unique_ptr<WorkerPool> _workers;
+    Event<> _pumps;
+    std::unique_ptr<Scene> _scene;
+    DrawList _drawList;
+    double _fixedStep;
+    double _fixedAccumulator = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+
+// The scene's 2D physics: Box2D 2.4 behind a thin wrapper. Colliders follow their objects'
+// transforms; point queries see exactly the colliders that are active in the hierarchy.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Every active collider containing the point, in no particular order.
+    std::vector<Collider2D*> OverlapPointAll(Vec2 point);
+    void Step(float seconds);
+    void SetGravity(Vec2 gravity);
+    b2World& World() { return *_world; }
+
+private:
+    friend class Collider2D;
+    void SyncBodies();
+
+    std::unique_ptr<b2World> _world;
+    std::vector<Collider2D*> _colliders;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+class Engine;
+class PhysicsWorld;
+class DrawList;
+class Camera;
+
+// Owns every object of one game scene and runs their lifecycle. A scene is built in a loading
+// phase (objects and components created, nothing called), then FinishLoading() runs every Awake,
+// then every Start ordered by ExecutionOrder, before the first frame.
+class Scene {
+public:
+    explicit Scene(Engine& engine);
+    ~Scene();  // destroys every object, calling OnDisable and OnDestroy
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& GetEngine() const { return _engine; }
+    PhysicsWorld& Physics() { return *_physics; }
+
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // The object and its subtree count as absent at once (handles empty, not updated, not hit,
+    // not drawn); OnDestroy runs and memory is freed at the end of the frame.
+    void Destroy(SceneObject& object);
+    const std::vector<SceneObject*>& Roots() const { return _roots; }
+    SceneObject* Find(std::string_view path) const;
+
+    bool IsLoading() const { return _loading; }
+    void FinishLoading();
+
+    // Frame phases, called by the engine loop.
+    void RunPendingStarts();
+    void Update();
+    void FixedUpdate();
+    void BroadcastFocus(bool hasFocus);
+    void FlushDestroyed();
+
+    Camera* MainCamera() const { return _mainCamera; }
+    void SetMainCamera(Camera* camera) { _mainCamera = camera; }
+
+    // Appends what the scene shows to the draw list, in draw order.
+    void BuildDrawList(DrawList& out) const;
+
+    std::size_t ObjectCount() const { return _objects.size(); }
+
+private:
+    friend class SceneObject;
+    friend class Behaviour;
+    void Register(Behaviour& b);
+    void Activate(Behaviour& b);
+    void Deactivate(Behaviour& b);
+    void DetachRoot(SceneObject* o);
+    template <typename F>
+    void ForEachRunnable(F&& f);
+
+    Engine& _engine;
+    std::unique_ptr<PhysicsWorld> _physics;
+    std::vector<std::unique_ptr<SceneObject>> _objects;
+    std::vector<SceneObject*> _roots;
+    std::vector<Behaviour*> _ordered;  // by ExecutionOrder, then creation
+    std::vector<Behaviour*> _pendingStart;
+    std::vector<SceneObject*> _pendingDestroy;
+    std::uint64_t _nextSequence = 1;
+    bool _loading = true;
+    bool _tearingDown = false;
+    Camera* _mainCamera = nullptr;
+};
+
+}  // namespace engine

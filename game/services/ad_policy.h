@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// What the player just did, as far as the banner is concerned (declaration order is fixed).
+enum class BannerActionType : std::int32_t {
+    Undefined, ShowHouse, HideHouse, SettingsMenu, ShowPetBook, ShowDailyReward, ShowArea,
+    ShowGrowScreen, ShowCollectEgg, MainMenu
+};
+const char* BannerActionName(BannerActionType action);
+
+// Where a rewarded video or interstitial was offered (the subset the house world offers so far;
+// the ad policy work completes the list in its fixed order).
+enum class AdSource : std::int32_t {
+    MultiplyEggReward, SpeedUpHatching, PetBookGet1Animal, SpeedUpFood, SpeedUpSleep, SpeedUpToilet,
+    SpeedUpBathtub, SpeedUpBored
+};
+
+// The ad policy's entry points for the game's screens. The real policy arrives with the ad work;
+// RecordingAdPolicy keeps the calls, and completes a rewarded video only when told to.
+class IAdPolicy {
+public:
+    virtual ~IAdPolicy() = default;
+    virtual void UpdateBannerOnAction(BannerActionType action) = 0;
+    // `onComplete` runs on the main thread, and only if the video was watched to the end.
+    virtual void ShowRewardedVideo(AdSource source, std::function<void()> onComplete, const std::string& text,
+                                   bool showMessage) = 0;
+};
+
+class RecordingAdPolicy : public IAdPolicy {
+public:
+    void UpdateBannerOnAction(BannerActionType action) override;
+    void ShowRewardedVideo(AdSource source, std::function<void()> onComplete, const std::string& text,
+                           bool showMessage) override;
+    // Finishes the latest offered video as watched.
+    bool CompleteRewardedVideo();
+
+    std::vector<BannerActionType> bannerActions;
+    std::vector<AdSource> offers;
+    std::function<void()> pending;
+};
+
+}  // namespace game

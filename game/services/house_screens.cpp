@@ -1,0 +1,52 @@
+#include "game/services/house_screens.h"
+
+namespace game {
+
+void SimpleHouseScreens::ShowHouseScreen() {
+    houseScreenShown = true;
+    calls.push_back("ShowHouseScreen");
+}
+
+void SimpleHouseScreens::HideFormulaBook() {
+    formulaBookOpen = false;
+    calls.push_back("HideFormulaBook");
+}
+
+void SimpleHouseScreens::ShowPetBookTutorialArrow() {
+    petBookArrowShown = true;
+    calls.push_back("ShowPetBookTutorialArrow");
+}
+
+void SimpleHouseScreens::ShowReviewPrompt() {
+    reviewPromptOpen = true;
+    ++reviewPromptsShown;
+    calls.push_back("ShowReviewPrompt");
+}
+
+void SimpleHouseScreens::ShowShopAttentionMark() {
+    shopAttentionMark = true;
+    calls.push_back("ShowShopAttentionMark");
+}
+
+void SimpleHouseScreens::RefreshShopAttentionMark() { calls.push_back("RefreshShopAttentionMark"); }
+void SimpleHouseScreens::RefreshDailyRewardButton() { calls.push_back("RefreshDailyRewardButton"); }
+
+void SimpleHouseScreens::RefreshCurrencyDisplays(float delaySeconds) {
+    calls.push_back(delaySeconds > 0 ? "RefreshCurrencyDisplays later" : "RefreshCurrencyDisplays now");
+}
+
+void SimpleHouseScreens::FlyCurrencyIcons(CurrencyType type, engine::Vec3, int count) {
+    calls.push_back(std::string("FlyCurrencyIcons ") + (type == CurrencyType::Coins ? "coins " : "energy ") +
+                    std::to_string(count));
+}
+
+std::vector<std::string> SimpleHouseScreens::OpenScreens() const {
+    std::vector<std::string> open;
+    if (houseScreenShown) open.push_back("PanelHouse");
+    if (formulaBookOpen) open.push_back("PanelFormula");
+    if (reviewPromptOpen) open.push_back("PanelReview");
+    if (petBookArrowShown) open.push_back("PetBookTutorialArrow");
+    return open;
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/ticks.h"
+#include "engine/render/renderer.h"
+#include "game/world/growing_animal.h"
+#include "game/world/room_data.h"
+#include "game/world/selectable.h"
+#include "game/world/world_types.h"
+
+namespace game {
+
+class AnimalInteractionObject;
+
+// The creature that lives in the house: an egg in a nest, then a walking baby, then an adult.
+class DevelopedStage : public GrowStage, public ISelectable {
+public:
+    using Stage = game::Stage;
+    using Need = game::Need;
+    using MovementPattern = game::MovementPattern;
+
+    // Saved state.
+    Stage CurrentStage = Stage::Egg;
+    engine::Ticks EggHatchTime = 0;  // zero: the egg timer has not been started
+    std::int32_t CurrentEggClicks = 0;
+    std::int32_t CurrentEggFeeds = 0;
+    Need CurrentNeed = Need::Unknown;
+    float NeedsTimer = 0;
+    engine::Ticks NeedsFullfillTimer = 0;
+    engine::Ref<AnimalInteractionObject> CurrentInteractionObject;
+    float MovementPatternTimer = 0;
+    MovementPattern CurrentMovementPattern = MovementPattern::Idle;
+
+    // The three looks of the creature; exactly one is visible.
+    engine::Ref<engine::SpriteRenderer> eggSkeletonAnimation, earlyHatchedAnimation, adultSkeletonAnimation;
+
+    int ExecutionOrder() const override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // ISelectable.
+    bool CanPickup() override;
+    void OnPickup() override;
+    void OnDrop(ISelectable* hovered) override;
+    void OnClick() override;
+    engine::SceneObject& GetTransform() override { return Object(); }
+    int GetSortingOrder() override;
+    std::string SelectableClassName() const override { return "DevelopedStage"; }
+
+    bool EggTimerExpired() const;
+    void UpdateVisualStage();
+    void SetSortingOrder(int order);
+    // Where the animal walks to; saved as its position.
+    engine::Vec3 TargetPos() const { return _targetPos; }
+    void SetTargetPos(engine::Vec3 p) { _targetPos = p; }
+    const RoomData* Room() const { return _roomData; }
+
+private:
+    GrowingAnimal* Animal() const { return GrowAnimal.Get(); }
+    void UpdateDrawOrder();
+
+    engine::Vec3 _targetPos;
+    float _dropSpeed = 40;
+    std::vector<Need> _availableNeeds;
+    const RoomData* _roomData = nullptr;
+    std::vector<engine::ObjectRef> _overlays;
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+#include "engine/core/math.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/behaviour.h"
+#include "game/world/room_data.h"
+
+namespace game {
+
+// Shows one room of the house at a time: pans on a drag over empty space, scrolls along while
+// something is dragged near the screen's edge, glides to targets, switches rooms (with or without
+// a fade to black) and pauses while the house is hidden.
+class GameCamera : public engine::Behaviour {
+public:
+    static inline GameCamera* Instance = nullptr;
+
+    // Speeds are tuned for this width-to-height ratio and scaled for others.
+    static constexpr float kReferenceAspect = 0.46205357f;
+
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::ShapeRenderer> screenFade;
+    const RoomData* CurrentRoomData = nullptr;
+
+    int ExecutionOrder() const override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void SetRoom(FormulaRarity room, bool fade);
+    void SetTargetPos(engine::Vec3 position);
+    engine::Vec3 ClampTargetPos(engine::Vec3 position) const;
+    void TeleportCameraTo(engine::Vec3 position);
+    void PauseCamera();
+    void ResumeCamera();
+    void ClampCamera();
+
+    bool IsPaused() const { return _paused; }
+    bool IsMovingToTarget() const { return _targetPos.SqrMagnitude() != 0; }
+    bool IsFading() const { return _isFading; }
+    float AnimalDragBorderLeft() const { return _animalDragBorders; }
+    float AnimalDragBorderRight() const { return 1 - _animalDragBorders; }
+
+private:
+    engine::SceneObject& CameraObject() const { return camera->Object(); }
+    void ComputeLimits();
+    void SetFade(float alpha, bool blocking);
+    void FadeIn(engine::Vec3 previousPosition);
+
+    float _camWidth = 0;
+    engine::Vec3 _cameraPosMin, _cameraPosMax;
+    engine::Vec3 _currentPos;
+    engine::Vec3 _targetPos;
+    bool _isDragging = false;
+    float _startDragPos = 0;
+    engine::Vec3 _startCamPos;
+    bool _paused = false;
+    engine::Vec3 _originalPosition, _savedPosition;
+    bool _isFading = false;
+    float _cameraMoveSpeed = 5, _animalDragSpeed = 250, _animalDragBorders = 0.2f;
+};
+
+}  // namespace game

@@ -1,0 +1,457 @@
+#include "game/world/house.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/loop/engine.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene.h"
+#include "engine/tasks/timers.h"
+#include "game/services/ad_policy.h"
+#include "game/services/sound_player.h"
+#include "game/world/animal_interaction_object.h"
+#include "game/world/animal_overlay.h"
+#include "game/world/developed_stage.h"
+#include "game/world/execution_order.h"
+#include "game/world/game_camera.h"
+#include "game/world/house_nest.h"
+#include "game/world/house_saver.h"
+#include "game/world/savable_object.h"
+
+namespace game {
+namespace {
+std::int32_t Saturate(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                               std::numeric_limits<std::int32_t>::max()));
+}
+}  // namespace
+
+int House::ExecutionOrder() const { return kHouseInputOrder; }
+
+void House::Awake() {
+    Animals.clear();
+    UnlockedFormulas.clear();
+    Instance = this;
+}
+
+void House::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+// ---- start-up ---------------------------------------------------------------------------------
+
+void House::Start() {
+    engine::Ticks now = GetEngine().GetClock().UtcNow();
+    Foods.fill(now);
+
+    SavedHouse saved;
+    HouseSaver* saver = HouseSaver::Instance;
+    if (saver && saver->LoadHouse(saved)) {
+        RestoreSavedGame(saved);
+    } else {
+        if (GameCamera::Instance) GameCamera::Instance->SetRoom(FormulaRarity::Common, false);
+        if (allFormulasContainer)
+            for (const auto& f : allFormulasContainer->formulas)
+                if (f.UnlockedByDefault) UnlockedFormulas.push_back(&f);
+        if (services.screens) services.screens->ShowShopAttentionMark();
+    }
+    if (services.screens) services.screens->RefreshDailyRewardButton();
+}
+
+void House::RestoreSavedGame(const SavedHouse& saved) {
+    for (const auto& a : saved.savedAnimals) RestoreAnimal(a);
+
+    Coins = saved.coins;
+    Energy = saved.energy;
+    lastRewardTime = saved.lastRewardTime;
+    rewardsCollected = saved.rewardsCollected;
+    if (saved.foods.size() == Foods.size()) std::copy(saved.foods.begin(), saved.foods.end(), Foods.begin());
+
+    // An unknown room number from a corrupt document falls back to the daycare.
+    auto room = EnumOrZero<FormulaRarity, kFormulaRarityCount>(saved.currentRoom);
+    if (GameCamera* cam = GameCamera::Instance) {
+        cam->SetRoom(room, false);
+        auto live = LiveAnimals();
+        for (auto it = live.rbegin(); it != live.rend(); ++it) {
+            GrowingAnimal* a = *it;
+            if (a->Formula && a->Formula->Rarity == room) {
+                cam->TeleportCameraTo(a->Object().WorldPosition());
+                break;
+            }
+        }
+    }
+
+    for (const auto& s : saved.savableObjects) {
+        for (auto& ref : savableObjects) {
+            SavableObject* item = ref.Get();
+            if (!item || item->UniqueId != s.uniqueId) continue;
+            item->IsOn = s.IsOn;
+            item->IsReady = s.IsReady;
+            item->IsOpened = s.IsOpened;
+            item->State = s.State;
+            item->TargetPos = s.TargetPos;
+            item->DeltaTime = s.DeltaTime;
+            item->Unlocked = s.Unlocked;
+            break;
+        }
+    }
+
+    UnlockedFormulas.clear();
+    if (allFormulasContainer) {
+        for (const auto& f : allFormulasContainer->formulas) {
+            for (const auto& id : saved.unlockedFormulas)
+                if (id == f.UniqueId) UnlockedFormulas.push_back(&f);
+            if (f.UnlockedByDefault && std::find(UnlockedFormulas.begin(), UnlockedFormulas.end(), &f) == UnlockedFormulas.end())
+                UnlockedFormulas.push_back(&f);
+        }
+    }
+
+    if (IHouseScreens* screens = services.screens) {
+        screens->SetShopTutorialFinished(saved.shopTutorialFinished);
+        screens->SetPetBookTutorialFinished(saved.petBookTutorialFinished);
+        screens->SetAskedForReview(saved.askedForReview);
+        screens->SetShownPetRecipeTutorial(saved.shownPetRecipeTutorial);
+        screens->RefreshShopAttentionMark();
+        if (!screens->PetBookTutorialFinished() && AnimalCount() > 1) screens->ShowPetBookTutorialArrow();
+    }
+}
+
+void House::RestoreAnimal(const SavedAnimal& saved) {
+    // A formula no longer in the catalogue: the lookup has logged its warning; the animal is
+    // skipped so the rest of the house still loads (and is not lost at the next save).
+    const GrowFormula* formula = allFormulasContainer ? allFormulasContainer->GetFormulaByUniqueId(saved.animalId) : nullptr;
+    if (!formula) return;
+    GrowingAnimal* animal = AddAnimal(formula, false);
+    if (!animal) return;
+    DevelopedStage* stage = animal->DevelopedStage();
+    if (!stage) return;
+    stage->CurrentStage = EnumOrZero<Stage, kStageCount>(saved.stage);
+    stage->EggHatchTime = saved.eggTime;
+    stage->CurrentEggClicks = saved.eggClicks;
+    stage->CurrentEggFeeds = saved.eggFeeds;
+    stage->NeedsTimer = saved.needsTime;
+    stage->MovementPatternTimer = saved.movementPatternTimer;
+    stage->CurrentMovementPattern = EnumOrZero<MovementPattern, kMovementPatternCount>(saved.movementPattern);
+    stage->CurrentNeed = EnumOrZero<Need, kNeedCount>(saved.currentNeed);
+    stage->NeedsFullfillTimer = saved.needsFullfillTimer;
+
+    if (saved.savedPos.SqrMagnitude() >= 1e-10f) animal->Object().SetWorldPosition(saved.savedPos);
+    if (!saved.nestId.empty()) {
+        // A corrupt document may put two animals in one nest: the second stays where it is.
+        if (HouseNest* nest = GetNestById(saved.nestId); nest && !nest->HasAnimal()) nest->SetAnimal(animal);
+    }
+    for (auto& ref : savableObjects) {
+        auto* item = dynamic_cast<AnimalInteractionObject*>(ref.Get());
+        if (!item || item->UniqueId != saved.animalInteractionObjectId) continue;
+        item->SetAnimal(stage);
+        stage->Object().SetWorldPosition(item->Object().LocalToWorld(item->animalPos));
+        break;
+    }
+}
+
+// ---- animals and nests ------------------------------------------------------------------------
+
+GrowingAnimal* House::AddAnimal(const GrowFormula* formula, bool newAnimal) {
+    if (!formula || !instantiateAnimal) return nullptr;
+    const RoomData* room = GetRoomData(formula->Rarity);
+    GrowingAnimal& animal = instantiateAnimal(*formula);
+
+    int before = AnimalCount();
+    engine::Vec3 position = room ? room->roomCenter : engine::Vec3{};
+    // An authored room always has spawn positions; without any the room centre stands in.
+    if (room && !room->spawnPositions.empty()) {
+        position = room->spawnPositions[static_cast<std::size_t>(before) % room->spawnPositions.size()];
+    }
+    position.z = 0;
+
+    if (newAnimal) {
+        if (HouseNest* nest = GetFreeNest(formula->Rarity)) {
+            nest->SetAnimal(&animal);
+            position = nest->Object().WorldPosition();
+        } else {
+            engine::Log::Warning("No free nests");
+        }
+        if (GameCamera* cam = GameCamera::Instance) {
+            cam->SetRoom(formula->Rarity, false);
+            if (services.analytics) services.analytics->LogAreaChanged(formula->Rarity);
+            if (room) cam->SetTargetPos(room->nestsCameraPos);
+        }
+        if (IHouseScreens* screens = services.screens) {
+            if (!screens->PetBookTutorialFinished() && before >= 1) screens->ShowPetBookTutorialArrow();
+            if (!screens->AskedForReview() && before == 1) {
+                screens->ShowReviewPrompt();
+                screens->SetAskedForReview(true);
+            }
+        }
+    }
+
+    animal.Setup(formula, 0, position);
+    animal.SetGrownUp();
+    animal.Object().SetActive(true);
+    if (DevelopedStage* stage = animal.DevelopedStage()) stage->SetSortingOrder(10);
+
+    Animals.push_back(engine::MakeRef(&animal));
+    if (IHouseScreens* screens = services.screens) {
+        screens->ShowHouseScreen();
+        screens->HideFormulaBook();
+    }
+    return &animal;
+}
+
+HouseNest* House::GetFreeNest(FormulaRarity room) const {
+    for (const auto& rd : roomDatas)
+        for (const auto& n : rd.nests)
+            if (HouseNest* nest = n.Get(); nest && !nest->HasAnimal() && nest->room == room) return nest;
+    return nullptr;
+}
+
+HouseNest* House::GetNestById(const std::string& uniqueId) const {
+    for (const auto& rd : roomDatas)
+        for (const auto& n : rd.nests)
+            if (HouseNest* nest = n.Get(); nest && nest->UniqueId == uniqueId) return nest;
+    return nullptr;
+}
+
+const RoomData* House::GetRoomData(FormulaRarity room) const {
+    for (const auto& rd : roomDatas)
+        if (rd.roomRarity == room) return &rd;
+    return nullptr;
+}
+
+std::vector<GrowingAnimal*> House::GetAnimalByFormula(const GrowFormula* formula) const {
+    std::vector<GrowingAnimal*> out;
+    for (GrowingAnimal* a : LiveAnimals())
+        if (a->Formula == formula) out.push_back(a);
+    return out;
+}
+
+std::vector<GrowingAnimal*> House::LiveAnimals() const {
+    std::vector<GrowingAnimal*> out;
+    out.reserve(Animals.size());
+    for (const auto& a : Animals)
+        if (GrowingAnimal* p = a.Get()) out.push_back(p);
+    return out;
+}
+
+// ---- currencies -------------------------------------------------------------------------------
+
+void House::SetCurrency(CurrencyType type, std::int64_t value) {
+    (type == CurrencyType::Energy ? Energy : Coins) = Saturate(value);
+}
+
+void House::AddCurrency(CurrencyType type, int amount, CurrencyAnimationType animationType, engine::Vec3 animationPos,
+                        int animationAmount, CurrencySources analyticsParameter) {
+    if (type == CurrencyType::Energy) {
+        SetCurrency(type, std::int64_t{Energy} + amount);
+        if (services.analytics) services.analytics->LogEnergyEarned(analyticsParameter, amount);
+        if (Energy > MaxEnergy) Energy = MaxEnergy;
+    } else {
+        SetCurrency(type, std::int64_t{Coins} + amount);
+        if (services.analytics) services.analytics->LogCoinsEarned(analyticsParameter, amount);
+        if (animationType == CurrencyAnimationType::FlyTo && uiParticlesParent) {
+            engine::SceneObject& effect = GetScene().CreateObject("CoinsCollectParticle", uiParticlesParent.Get());
+            effect.SetWorldPosition(animationPos);
+            engine::ObjectRef handle = effect.Handle();
+            GetEngine().GetTimers().After(effect.Lifetime(), 1.0, [handle] {
+                if (auto* o = handle.Get()) o->GetScene().Destroy(*o);
+            });
+        }
+    }
+    if (services.screens) services.screens->RefreshCurrencyDisplays(1.0f);
+    if (animationType == CurrencyAnimationType::FlyTo) {
+        if (services.screens) services.screens->FlyCurrencyIcons(type, animationPos, animationAmount);
+        if (services.sounds) services.sounds->PlaySound(SoundType::CoinsStartFlyingIntoTheCounter);
+    }
+}
+
+void House::RemoveCurrency(CurrencyType type, int amount, CurrencySinks analyticsParameter) {
+    RemoveCurrency(type, amount, std::string(CurrencySinkName(analyticsParameter)));
+}
+
+void House::RemoveCurrency(CurrencyType type, int amount, const std::string& analyticsParameter) {
+    if (type == CurrencyType::Energy) {
+        SetCurrency(type, std::int64_t{Energy} - amount);
+        if (services.analytics) services.analytics->LogEnergySpent(analyticsParameter, amount);
+    } else {
+        SetCurrency(type, std::int64_t{Coins} - amount);
+        if (services.analytics) services.analytics->LogCoinsSpent(analyticsParameter, amount);
+    }
+    if (services.screens) services.screens->RefreshCurrencyDisplays(0);
+}
+
+// ---- showing and hiding -----------------------------------------------------------------------
+
+void House::HideHouse() {
+    if (_hidden) return;
+    _hiddenObjects.clear();
+    for (engine::SceneObject* child : Object().Children()) {
+        if (!child->ActiveSelf()) continue;
+        child->SetActive(false);
+        _hiddenObjects.push_back(child->Handle());
+    }
+    for (GrowingAnimal* a : LiveAnimals()) a->Object().SetActive(false);
+    if (GameCamera::Instance) GameCamera::Instance->PauseCamera();
+    _hidden = true;
+    if (services.ads) services.ads->UpdateBannerOnAction(BannerActionType::HideHouse);
+    if (ISoundPlayer* s = services.sounds) {
+        s->StopSound(SoundType::HouseGameplayMusicLoop);
+        s->MuteHouseSounds(true);
+        s->PlaySound(SoundType::GrowAreaMusicLoop, true);
+    }
+}
+
+void House::ShowHouse() {
+    if (!_hidden) return;
+    for (auto& ref : _hiddenObjects)
+        if (engine::SceneObject* o = ref.Get()) o->SetActive(true);
+    _hiddenObjects.clear();
+    for (GrowingAnimal* a : LiveAnimals()) a->Object().SetActive(true);
+    if (GameCamera::Instance) GameCamera::Instance->ResumeCamera();
+    _hidden = false;
+    if (services.screens && services.screens->IsFormulaBookOpen()) return;
+    if (services.ads) services.ads->UpdateBannerOnAction(BannerActionType::ShowHouse);
+    if (ISoundPlayer* s = services.sounds) {
+        s->PlaySound(SoundType::HouseGameplayMusicLoop, true);
+        s->MuteHouseSounds(false);
+        s->StopSound(SoundType::GrowAreaMusicLoop);
+    }
+}
+
+// ---- input ------------------------------------------------------------------------------------
+
+ISelectable* House::Selected() const { return _selectedObject ? _selected : nullptr; }
+
+void House::Select(ISelectable* selectable) {
+    _selected = selectable;
+    _selectedObject = selectable ? selectable->GetTransform().Handle() : engine::ObjectRef();
+}
+
+bool House::IsPointerOverUI() const { return GetEngine().Input().IsPointerOverUI(); }
+
+engine::Vec3 House::PointerWorld() const {
+    const engine::Camera* cam = GetScene().MainCamera();
+    return cam ? cam->ScreenToWorld(GetEngine().Input().Position()) : engine::Vec3{};
+}
+
+void House::Update() { HandleInput(); }
+
+void House::HandleInput() {
+    const engine::PointerInput& input = GetEngine().Input();
+    if (input.Released() && DropSelection(true)) return;
+
+    if (ISelectable* selected = Selected()) {
+        const engine::Camera* cam = GetScene().MainCamera();
+        if (!cam) return;
+        engine::SceneObject& obj = selected->GetTransform();
+        engine::Vec3 p = PointerWorld() + engine::Vec3{_offset.x, _offset.y, 0};
+        p.z = obj.WorldPosition().z;
+        engine::Vec3 v = cam->WorldToViewport(p);
+        v.x = engine::Clamp(v.x, 0.07f, 0.93f);
+        v.y = engine::Clamp(v.y, 0.01f, 0.93f);
+        obj.SetWorldPosition(cam->ViewportToWorld(v));
+        return;
+    }
+
+    if (!input.Pressed() || IsPointerOverUI()) return;
+    if (GameCamera* gc = GameCamera::Instance; gc && (gc->IsMovingToTarget() || gc->IsPaused())) return;
+
+    ISelectable* hovered = nullptr;
+    if (!GetHoveredObject(hovered, nullptr)) return;
+    if (hovered->CanPickup()) {
+        Select(hovered);
+        engine::Vec3 p = hovered->GetTransform().WorldPosition();
+        engine::Vec3 w = PointerWorld();
+        _offset = {p.x - w.x, p.y - w.y};
+        hovered->OnPickup();
+    } else {
+        if (services.analytics) services.analytics->LogItemUsed(hovered->SelectableClassName());
+        hovered->OnClick();
+    }
+}
+
+bool House::GetHoveredObject(ISelectable*& hovered, ISelectable* ignore) const {
+    hovered = nullptr;
+    engine::Vec3 w = PointerWorld();
+    int best = 0;
+    for (engine::Collider2D* c : GetScene().Physics().OverlapPointAll({w.x, w.y})) {
+        ISelectable* candidate = c->Object().GetComponentInParent<ISelectable>();
+        if (!candidate || candidate == ignore) continue;
+        int order = candidate->GetSortingOrder();
+        if (!hovered || order > best) {
+            hovered = candidate;
+            best = order;
+        }
+    }
+    return hovered != nullptr;
+}
+
+bool House::DropSelection(bool passHoveredObject) {
+    ISelectable* selected = Selected();
+    if (!selected) {
+        Select(nullptr);
+        return false;
+    }
+    ISelectable* hovered = nullptr;
+    if (passHoveredObject) GetHoveredObject(hovered, selected);
+    Select(nullptr);
+    selected->OnDrop(hovered);
+    return true;
+}
+
+// ---- floor helpers ----------------------------------------------------------------------------
+
+namespace {
+bool Covers(const engine::Box2& box, float x) { return box.Contains({x, box.center.y}); }
+}  // namespace
+
+bool House::IsPointOnGround(engine::Vec3 point, const RoomData& roomData) {
+    for (const auto& box : roomData.groundColliders)
+        if (box.Contains(point.XY())) return true;
+    return false;
+}
+
+engine::Vec3 House::GetClosestGroundPoint(engine::Vec3 from, const RoomData& roomData) {
+    if (roomData.groundColliders.empty()) return from;
+    const engine::Box2* chosen = &roomData.groundColliders.front();
+    for (const auto& box : roomData.groundColliders)
+        if (Covers(box, from.x)) {
+            chosen = &box;
+            break;
+        }
+    engine::Vec2 p = chosen->ClosestPoint(from.XY());
+    return {p.x, p.y, 0};
+}
+
+engine::Vec3 House::GetHighestGroundPoint(engine::Vec3 from, const RoomData& roomData) {
+    for (const auto& box : roomData.groundColliders)
+        if (Covers(box, from.x) && box.Top() < from.y) from.y = box.Top();
+    return from;
+}
+
+engine::Vec3 House::GetLowestGroundPoint(engine::Vec3 from, const RoomData& roomData) {
+    for (const auto& box : roomData.groundColliders)
+        if (Covers(box, from.x) && box.Bottom() > from.y) from.y = box.Bottom();
+    return from;
+}
+
+// ---- overlays ---------------------------------------------------------------------------------
+
+engine::ObjectRef House::CreateOverlay(const engine::ObjectRef& parent, const char* kind, DevelopedStage& animal) {
+    engine::SceneObject& o = GetScene().CreateObject(kind, parent.Get());
+    o.AddComponent<AnimalOverlay>(kind, engine::MakeRef(&animal));
+    return o.Handle();
+}
+
+engine::ObjectRef House::CreateTimer(DevelopedStage& a) { return CreateOverlay(eggTimerParent, "PanelHouseTimer", a); }
+engine::ObjectRef House::CreateEmoticonsPanel(DevelopedStage& a) { return CreateOverlay(emoticonsParent, "PanelEmoticons", a); }
+engine::ObjectRef House::CreateUpgradeButtonPanel(DevelopedStage& a) {
+    return CreateOverlay(upgradeButtonParent, "PanelUpgradeButton", a);
+}
+engine::ObjectRef House::CreateEggClickPanel(DevelopedStage& a) {
+    return CreateOverlay(upgradeButtonParent, "PanelEggClick", a);
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "game/world/house_saver.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "game/world/animal_interaction_object.h"
+#include "game/world/developed_stage.h"
+#include "game/world/game_camera.h"
+#include "game/world/grow_formula.h"
+#include "game/world/house.h"
+#include "game/world/house_nest.h"
+#include "game/world/savable_object.h"
+
+namespace game {
+
+void HouseSaver::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus && House::Instance) SaveHouse(*House::Instance);
+}
+
+bool HouseSaver::LoadHouse(SavedHouse& savedHouse) {
+    auto loaded = _store.Load();
+    if (!loaded) {
+        savedHouse = {};
+        return false;
+    }
+    savedHouse = std::move(*loaded);
+    return true;
+}
+
+void HouseSaver::SaveHouse(const House& house) {
+    _store.Save(Capture(house));
+    engine::Log::Info("GameSaved");
+}
+
+SavedHouse HouseSaver::Capture(const House& house) {
+    SavedHouse s;
+    for (GrowingAnimal* animal : house.LiveAnimals()) {
+        SavedAnimal a;
+        if (animal->Formula) a.animalId = animal->Formula->UniqueId;
+        if (HouseNest* nest = animal->HouseNest.Get()) a.nestId = nest->UniqueId;
+        if (DevelopedStage* d = animal->DevelopedStage()) {
+            a.stage = ToInt(d->CurrentStage);
+            a.savedPos = d->TargetPos();
+            a.eggTime = d->EggHatchTime;
+            a.eggClicks = d->CurrentEggClicks;
+            a.eggFeeds = d->CurrentEggFeeds;
+            a.needsTime = d->NeedsTimer;
+            a.movementPatternTimer = d->MovementPatternTimer;
+            a.movementPattern = ToInt(d->CurrentMovementPattern);
+            a.currentNeed = ToInt(d->CurrentNeed);
+            if (auto* item = d->CurrentInteractionObject.Get()) a.animalInteractionObjectId = item->UniqueId;
+            a.needsFullfillTimer = d->NeedsFullfillTimer;
+        }
+        s.savedAnimals.push_back(std::move(a));
+    }
+    s.coins = house.Coins;
+    s.energy = house.Energy;
+    s.lastRewardTime = house.lastRewardTime;
+    s.rewardsCollected = house.rewardsCollected;
+    s.foods.assign(house.Foods.begin(), house.Foods.end());
+    if (GameCamera::Instance && GameCamera::Instance->CurrentRoomData)
+        s.currentRoom = ToInt(GameCamera::Instance->CurrentRoomData->roomRarity);
+    for (const auto& ref : house.savableObjects) {
+        const SavableObject* item = ref.Get();
+        if (!item) continue;
+        s.savableObjects.push_back({item->UniqueId, item->IsReady, item->IsOpened, item->State, item->IsOn,
+                                    item->TargetPos, item->DeltaTime, item->Unlocked});
+    }
+    for (const GrowFormula* f : house.UnlockedFormulas) s.unlockedFormulas.push_back(f->UniqueId);
+    if (IHouseScreens* screens = house.services.screens) {
+        s.shopTutorialFinished = screens->ShopTutorialFinished();
+        s.petBookTutorialFinished = screens->PetBookTutorialFinished();
+        s.askedForReview = screens->AskedForReview();
+        s.shownPetRecipeTutorial = screens->ShownPetRecipeTutorial();
+    }
+    return s;
+}
+
+}  // namespace game

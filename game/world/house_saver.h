@@ -1,0 +1,55 @@
+#pragma once
+#include <optional>
+
+#include "engine/scene/behaviour.h"
+#include "game/world/saved_house.h"
+
+namespace game {
+
+class House;
+
+// Where a saved game is kept between launches. The save-file work stores it as a JSON document
+// in the stored settings; MemorySaveStore keeps it for the life of the process (tests, and the
+// scenario runner's restarts).
+class ISaveStore {
+public:
+    virtual ~ISaveStore() = default;
+    virtual std::optional<SavedHouse> Load() = 0;
+    virtual void Save(const SavedHouse& house) = 0;
+};
+
+class MemorySaveStore : public ISaveStore {
+public:
+    std::optional<SavedHouse> Load() override { return saved; }
+    void Save(const SavedHouse& house) override {
+        saved = house;
+        ++saves;
+    }
+    std::optional<SavedHouse> saved;
+    int saves = 0;
+};
+
+// Keeps the game in progress: hands the saved game to the house at start, and saves the house
+// every time the app loses focus (the only save point).
+class HouseSaver : public engine::Behaviour {
+public:
+    static inline HouseSaver* Instance = nullptr;
+
+    explicit HouseSaver(ISaveStore& store) : _store(store) {}
+    void Awake() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+    void OnApplicationFocus(bool hasFocus) override;
+
+    // True and the saved game if there is one.
+    bool LoadHouse(SavedHouse& savedHouse);
+    void SaveHouse(const House& house);
+    // The document the house would be saved as now.
+    static SavedHouse Capture(const House& house);
+
+private:
+    ISaveStore& _store;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/object_ref.h"
+#include "game/world/world_types.h"
+
+namespace game {
+
+class HouseNest;
+
+// One room of the house: where the camera goes, its nests, where animals appear, its floor and
+// the needs its animals can have.
+struct RoomData {
+    FormulaRarity roomRarity = FormulaRarity::Common;
+    engine::Vec3 roomCenter;
+    engine::Vec3 cameraBorderLeft, cameraBorderRight;
+    engine::Vec3 nestsCameraPos;
+    std::vector<engine::Ref<HouseNest>> nests;
+    std::vector<engine::Vec3> spawnPositions;
+    // Axis-aligned floor boxes; the first is the default floor.
+    std::vector<engine::Box2> groundColliders;
+    std::vector<Need> needs;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/result.h"
+
+namespace platform {
+
+// Whole-file reads and crash-safe whole-file writes. Any thread, but two writers of one path at
+// once leave whichever renamed last.
+
+Result<std::string> ReadFile(const std::filesystem::path& file);
+
+// Replaces `file` with `contents` so that, even if the process or the machine dies part way,
+// the file holds either its old contents or the new ones, never a mix: the bytes go to a temporary
+// file in the same folder, reach the disk, and the temporary is renamed over `file`.
+// On failure the old file is untouched and no temporary is left behind.
+Status WriteFileAtomic(const std::filesystem::path& file, std::string_view contents);
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "platform/stored_settings.h"
+
+namespace platform {
+
+IStoredSettings::~IStoredSettings() = default;
+
+}  // namespace platform

@@ -1,0 +1,178 @@
+#include "backends/sdl/sdl_input.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/backends/sdl/sdl_test_support.h"
+
+namespace {
+
+using engine::PointerEvent;
+using Type = engine::PointerEvent::Type;
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.which = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = which;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event FingerEvent(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 7) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = device;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event Key(SDL_Keycode key, Uint32 type = SDL_KEYDOWN, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event Plain(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
+
+// Everything the input reports, in order, as text: "down 0 (200,400)", "focus lost", "quit".
+class SdlInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sdl_test::UseDummyVideo();
+        _input.OnPointer = [this](const PointerEvent& e) {
+            const char* type = e.type == Type::Down ? "down" : e.type == Type::Move ? "move" : "up";
+            _seen.push_back(std::string(type) + " " + std::to_string(e.touchId) + " (" +
+                            std::to_string(static_cast<int>(std::lround(e.position.x))) + "," +
+                            std::to_string(static_cast<int>(std::lround(e.position.y))) + ")");
+        };
+        _input.OnFocus = [this](bool focus) { _seen.push_back(focus ? "focus gained" : "focus lost"); };
+        _input.OnQuit = [this] { _seen.push_back("quit"); };
+        _input.OnKey = [this](const std::string& key) { _seen.push_back("key " + key); };
+        // A half-size window without high density: window points are half logical pixels.
+        _input.SetMapping({{207, 448}, {207, 448}, engine::Screen{}});
+    }
+
+    std::vector<std::string> Feed(std::initializer_list<SDL_Event> events) {
+        for (const SDL_Event& e : events) _input.Handle(e);
+        return std::exchange(_seen, {});
+    }
+
+    sdl::SdlInput _input;
+    std::vector<std::string> _seen;
+};
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST_F(SdlInputTest, LeftMouseButtonIsTouchZeroWhileHeld) {
+    EXPECT_THAT(Feed({MouseMotion(10, 10), MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200), MouseMotion(110, 210),
+                      MouseButton(SDL_MOUSEBUTTONUP, 120, 220), MouseMotion(130, 230)}),
+                ElementsAre("down 0 (200,400)", "move 0 (220,420)", "up 0 (240,440)"));
+    EXPECT_THAT(Feed({MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), MouseMotion(5, 5),
+                      MouseButton(SDL_MOUSEBUTTONUP, 1, 1, SDL_BUTTON_RIGHT)}),
+                IsEmpty());
+}
+
+TEST_F(SdlInputTest, MouseEventsMadeUpFromTouchesAreIgnored) {
+    EXPECT_THAT(Feed({FingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.25f),
+                      MouseButton(SDL_MOUSEBUTTONDOWN, 103, 112, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                      MouseMotion(110, 120, SDL_TOUCH_MOUSEID), FingerEvent(SDL_FINGERUP, 1, 0.5f, 0.25f),
+                      MouseButton(SDL_MOUSEBUTTONUP, 110, 120, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)}),
+                ElementsAre("down 0 (207,224)", "up 0 (207,224)"));
+    // Likewise touches made up from the mouse.
+    EXPECT_THAT(Feed({FingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)}), IsEmpty());
+}
+
+TEST_F(SdlInputTest, FingersTakeTheLowestFreeTouch) {
+    EXPECT_THAT(Feed({FingerEvent(SDL_FINGERDOWN, 41, 0.1f, 0.1f), FingerEvent(SDL_FINGERDOWN, 42, 0.9f, 0.9f),
+                      FingerEvent(SDL_FINGERMOTION, 41, 0.2f, 0.1f), FingerEvent(SDL_FINGERUP, 41, 0.2f, 0.1f),
+                      FingerEvent(SDL_FINGERDOWN, 43, 0.5f, 0.5f), FingerEvent(SDL_FINGERUP, 42, 0.9f, 0.9f),
+                      FingerEvent(SDL_FINGERMOTION, 99, 0.5f, 0.5f)}),
+                ElementsAre("down 0 (41,90)", "down 1 (373,806)", "move 0 (83,90)", "up 0 (83,90)",
+                            "down 0 (207,448)", "up 1 (373,806)"));
+}
+
+TEST_F(SdlInputTest, PositionsFollowTheOutputsDensityAndBars) {
+    // High density: the window is the logical size in points, twice that in pixels.
+    _input.SetMapping({{414, 896}, {828, 1792}, engine::Screen{}});
+    EXPECT_THAT(Feed({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200)}), ElementsAre("down 0 (100,200)"));
+    // A wide window: the screen sits in the middle with bars on both sides.
+    _input.SetMapping({{828, 896}, {828, 896}, engine::Screen{}});
+    EXPECT_THAT(Feed({MouseMotion(207 + 100, 200)}), ElementsAre("move 0 (100,200)"));
+}
+
+struct QuitCase {
+    const char* name;
+    SDL_Event event;
+};
+
+class QuitTriggers : public SdlInputTest, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitTriggers, FocusIsLostBeforeQuitAndEachComesOnce) {
+    EXPECT_THAT(Feed({GetParam().event, Plain(SDL_QUIT), WindowEvent(SDL_WINDOWEVENT_CLOSE)}),
+                ElementsAre("focus lost", "quit"));
+    EXPECT_TRUE(_input.QuitRequested());
+    EXPECT_FALSE(_input.HasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuitTriggers,
+                         ::testing::Values(QuitCase{"quit_event", Plain(SDL_QUIT)},
+                                           QuitCase{"window_closed", WindowEvent(SDL_WINDOWEVENT_CLOSE)},
+                                           QuitCase{"escape", Key(SDLK_ESCAPE)}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SdlInputTest, QuitWhileUnfocusedDoesNotRepeatTheFocusLoss) {
+    EXPECT_THAT(Feed({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Plain(SDL_QUIT)}), ElementsAre("focus lost", "quit"));
+}
+
+TEST_F(SdlInputTest, FocusChangesAreReportedOncePerChange) {
+    EXPECT_THAT(Feed({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+                      WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Plain(SDL_APP_WILLENTERBACKGROUND),
+                      WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), Plain(SDL_APP_DIDENTERFOREGROUND)}),
+                ElementsAre("focus lost", "focus gained"));
+}
+
+TEST_F(SdlInputTest, LosingFocusReleasesWhatIsHeld) {
+    EXPECT_THAT(Feed({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200), FingerEvent(SDL_FINGERDOWN, 5, 0.5f, 0.5f),
+                      WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), MouseButton(SDL_MOUSEBUTTONUP, 100, 200)}),
+                ElementsAre("down 0 (200,400)", "down 1 (207,448)", "up 0 (200,400)", "up 1 (207,448)",
+                            "focus lost"));
+}
+
+TEST_F(SdlInputTest, KeyPressesAreNamedOnce) {
+    EXPECT_THAT(Feed({Key(SDLK_F1), Key(SDLK_F1, SDL_KEYDOWN, 1), Key(SDLK_F1, SDL_KEYUP), Key(SDLK_d),
+                      Key(SDLK_SPACE)}),
+                ElementsAre("key F1", "key D", "key Space"));
+    EXPECT_FALSE(_input.QuitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/loop/engine.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> Hits(Scene& s, Vec2 p) {
+    std::vector<std::string> names;
+    for (auto* c : s.Physics().OverlapPointAll(p)) names.push_back(c->Object().Name());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(PointQueryTest, FindsEveryColliderUnderThePointFollowingTransformsAndSkippingHiddenOnes) {
+    Engine engine{EngineOptions{}};
+    Scene& s = engine.LoadScene([](Scene& scene) {
+        auto& box = scene.CreateObject("box");
+        Collider2D::Box(box, {2, 2});
+        auto& circle = scene.CreateObject("circle");
+        circle.SetLocalPosition({1, 0, 0});
+        Collider2D::Circle(circle, 1);
+    });
+    EXPECT_EQ(Hits(s, {0.5f, 0}), (std::vector<std::string>{"box", "circle"}));
+    EXPECT_EQ(Hits(s, {-1, 1}), (std::vector<std::string>{"box"})) << "a box's corner is inside";
+    EXPECT_EQ(Hits(s, {1.9f, 0}), (std::vector<std::string>{"circle"}));
+    EXPECT_TRUE(Hits(s, {5, 5}).empty());
+
+    SceneObject* box = s.Find("box");
+    box->SetLocalPosition({5, 5, 0});
+    EXPECT_EQ(Hits(s, {5, 5}), (std::vector<std::string>{"box"})) << "colliders follow their objects";
+    box->SetLocalScale({3, 1, 1});
+    EXPECT_EQ(Hits(s, {7.9f, 5}), (std::vector<std::string>{"box"})) << "and their scale";
+
+    box->SetActive(false);
+    EXPECT_TRUE(Hits(s, {5, 5}).empty()) << "hidden objects are never hit";
+    box->SetActive(true);
+    s.Destroy(*box);
+    EXPECT_TRUE(Hits(s, {5, 5}).empty()) << "destroyed objects are never hit, even before the frame ends";
+    engine.Frame(1.0 / 60, 0);
+    EXPECT_TRUE(Hits(s, {5, 5}).empty());
+}
+
+TEST(PhysicsTest, DynamicBodiesFallUnderGravityInTheFixedStep) {
+    Engine engine{EngineOptions{}};
+    Scene& s = engine.LoadScene([](Scene& scene) {
+        scene.Physics().SetGravity({0, -10});
+        auto& ball = scene.CreateObject("ball");
+        Collider2D::Circle(ball, 0.5f).SetBodyType(Collider2D::BodyType::Dynamic);
+    });
+    for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60, 0);
+    EXPECT_LT(s.Find("ball")->WorldPosition().y, -3.0f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,384 @@
+#include "platform/sqlite_stored_settings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "platform/file_io.h"
+#include "tests/platform/temp_folder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqliteStoredSettingsTest : public ::testing::Test {
+protected:
+    fs::path File() const { return _folder / SqliteStoredSettings::kFileName; }
+
+    std::unique_ptr<SqliteStoredSettings> Open() {
+        auto opened = SqliteStoredSettings::Open(File());
+        EXPECT_TRUE(opened) << opened.Error();
+        return opened ? std::move(opened).Value() : nullptr;
+    }
+
+    // Runs fixed SQL on a second connection, as another process would.
+    void Exec(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+
+    std::vector<fs::path> CorruptCopies() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(_folder.Path())) {
+            if (entry.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(entry.path());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    testing::TempFolder _folder;
+};
+
+bool LoggedError(const engine::CapturingLogSink& log) {
+    for (const auto& line : log.Lines()) {
+        if (line.level == engine::LogLevel::Error) return true;
+    }
+    return false;
+}
+
+std::string GameData(int generation) {
+    // Tens of kilobytes, as the save game is.
+    std::string json = "{\"generation\":" + std::to_string(generation) + ",\"animals\":[";
+    for (int i = 0; i < 600; ++i) json += (i ? "," : "") + std::string("{\"name\":\"animal") + std::to_string(i) + "\"}";
+    return json + "]}";
+}
+
+TEST_F(SqliteStoredSettingsTest, ValuesSurviveCloseAndReopen) {
+    {
+        auto store = Open();
+        ASSERT_TRUE(store);
+        store->SetInt("MusicEnabled", 1);
+        store->SetInt("SoundsEnabled", 0);
+        store->SetInt("SAVE_FILE_VERSION", -2147483647 - 1);
+        store->SetString("gamedata", GameData(7));
+        store->SetString("CrossPromoABIdentifier", "B");
+        store->SetString("doomed", "x");
+        ASSERT_TRUE(store->Flush());
+        store->DeleteKey("doomed");
+        store->SetInt("VibrationEnabled", 1);
+        // No flush: closing must write these too.
+    }
+    auto store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("MusicEnabled", -1), 1);
+    EXPECT_EQ(store->GetInt("SoundsEnabled", -1), 0);
+    EXPECT_EQ(store->GetInt("SAVE_FILE_VERSION"), -2147483647 - 1);
+    EXPECT_EQ(store->GetInt("VibrationEnabled"), 1);
+    EXPECT_EQ(store->GetString("gamedata"), GameData(7));
+    EXPECT_EQ(store->GetString("CrossPromoABIdentifier"), "B");
+    EXPECT_FALSE(store->HasKey("doomed"));
+    EXPECT_EQ(store->PendingChangeCount(), 0u);
+}
+
+TEST_F(SqliteStoredSettingsTest, TypesSurviveReopenWithoutConversion) {
+    {
+        auto store = Open();
+        store->SetString("looks-like-int", "12");
+        store->SetString("looks-like-real", "1.5");
+        store->SetString("padded", " 3 ");
+        store->SetInt("int", 12);
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetString("looks-like-int"), "12");
+    EXPECT_EQ(store->GetInt("looks-like-int", -1), -1);
+    EXPECT_EQ(store->GetString("looks-like-real"), "1.5");
+    EXPECT_EQ(store->GetString("padded"), " 3 ");
+    EXPECT_EQ(store->GetInt("int"), 12);
+    EXPECT_EQ(store->GetString("int", "none"), "none");
+}
+
+TEST_F(SqliteStoredSettingsTest, AwkwardKeysAndValuesRoundTrip) {
+    const std::vector<std::string> texts = {
+        "",
+        "it's a \"quoted\" value",
+        "'); DROP TABLE settings; --",
+        "?1 ?2 :name @x $y",
+        "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\xa3 \xe6\x97\xa5\xe6\x9c\xac",
+        "line\nbreak\ttab\rreturn",
+        std::string("\x01\x02\x7f\x80\xfe\xff", 6),  // bytes that are not UTF-8
+        std::string(70'000, 'z'),
+    };
+    {
+        auto store = Open();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            store->SetString("value " + std::to_string(i), texts[i]);
+            store->SetInt("key " + texts[i], static_cast<std::int32_t>(i));
+        }
+    }
+    auto store = Open();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(store->GetString("value " + std::to_string(i), "<missing>"), texts[i]) << i;
+        EXPECT_EQ(store->GetInt("key " + texts[i], -1), static_cast<std::int32_t>(i)) << i;
+    }
+}
+
+// The child flushes some changes, makes more without flushing, and dies without running destructors.
+TEST_F(SqliteStoredSettingsTest, ADeadProcessLeavesExactlyTheFlushedState) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::Log::SetConsole(false);
+        auto opened = SqliteStoredSettings::Open(File());
+        if (!opened) ::_exit(2);
+        auto& store = **opened;
+        store.SetInt("kept", 1);
+        store.SetString("gamedata", GameData(1));
+        store.SetString("removed-later", "still here");
+        if (!store.Flush()) ::_exit(3);
+        store.SetInt("kept", 2);
+        store.SetInt("added-later", 5);
+        store.SetString("gamedata", GameData(2));
+        store.DeleteKey("removed-later");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("kept"), 1);
+    EXPECT_EQ(store->GetString("gamedata"), GameData(1));
+    EXPECT_EQ(store->GetString("removed-later"), "still here");
+    EXPECT_FALSE(store->HasKey("added-later"));
+}
+
+// Killed at an arbitrary point, maybe inside a transaction: every key must come from the same flush.
+TEST_F(SqliteStoredSettingsTest, AKillDuringFlushesNeverLeavesAMix) {
+    constexpr int kKeys = 20;
+    constexpr int kFlushesBeforeKill = 30;
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        engine::Log::SetConsole(false);
+        auto opened = SqliteStoredSettings::Open(File());
+        if (!opened) ::_exit(2);
+        auto& store = **opened;
+        for (std::int32_t generation = 1;; ++generation) {
+            for (int k = 0; k < kKeys; ++k) store.SetInt("key" + std::to_string(k), generation);
+            store.SetString("gamedata", GameData(generation));
+            if (!store.Flush()) ::_exit(3);
+            if (::write(pipeEnds[1], &generation, sizeof generation) != sizeof generation) ::_exit(4);
+        }
+    }
+    ::close(pipeEnds[1]);
+    std::int32_t reported = 0;
+    while (reported < kFlushesBeforeKill) {
+        if (::read(pipeEnds[0], &reported, sizeof reported) != sizeof reported) break;
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(pipeEnds[0]);
+    ASSERT_GE(reported, kFlushesBeforeKill) << "the child stopped early, status " << status;
+
+    auto store = Open();
+    ASSERT_TRUE(store);
+    std::int32_t generation = store->GetInt("key0", -1);
+    EXPECT_GE(generation, reported);
+    for (int k = 0; k < kKeys; ++k) EXPECT_EQ(store->GetInt("key" + std::to_string(k), -1), generation) << k;
+    EXPECT_EQ(store->GetString("gamedata"), GameData(generation));
+}
+
+TEST_F(SqliteStoredSettingsTest, AFailedFlushKeepsChangesForTheNextTry) {
+    auto store = Open();
+    store->SetInt("before", 1);
+    ASSERT_TRUE(store->Flush());
+    store->SetInt("a", 1);
+    store->SetString("b", "two");
+    store->DeleteKey("before");
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        engine::CapturingLogSink log;
+        EXPECT_FALSE(store->Flush());
+        EXPECT_TRUE(LoggedError(log));
+    }
+    EXPECT_EQ(store->PendingChangeCount(), 3u);
+    EXPECT_EQ(store->GetString("b"), "two");
+    store->SetInt("c", 3);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    ASSERT_TRUE(store->Flush());
+    EXPECT_EQ(store->PendingChangeCount(), 0u);
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->GetInt("a"), 1);
+    EXPECT_EQ(store->GetString("b"), "two");
+    EXPECT_EQ(store->GetInt("c"), 3);
+    EXPECT_FALSE(store->HasKey("before"));
+}
+
+TEST_F(SqliteStoredSettingsTest, UsesAWriteAheadLog) {
+    { auto store = Open(); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+TEST_F(SqliteStoredSettingsTest, ValuesOfOtherKindsWrittenByOthersAreSkipped) {
+    { auto store = Open(); }
+    Exec("INSERT INTO settings VALUES ('real', 1.5), ('blob', x'0102'), ('null', NULL), "
+         "('big', 4294967296), ('good', 42), ('text', 'yes')");
+    auto store = Open();
+    for (const char* key : {"real", "blob", "null", "big"}) EXPECT_FALSE(store->HasKey(key)) << key;
+    EXPECT_EQ(store->GetInt("good"), 42);
+    EXPECT_EQ(store->GetString("text"), "yes");
+}
+
+TEST_F(SqliteStoredSettingsTest, AnEmptyFileIsAnEmptyStoreNotACorruptOne) {
+    { std::ofstream touch(File()); }
+    auto store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->HasKey("anything"));
+    EXPECT_TRUE(CorruptCopies().empty());
+}
+
+TEST_F(SqliteStoredSettingsTest, AMissingFolderIsAnErrorNotACrash) {
+    engine::CapturingLogSink log;
+    auto opened = SqliteStoredSettings::Open(_folder / "no" / "such" / "folder" / "settings.sqlite3");
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(opened.Error().empty());
+    EXPECT_TRUE(LoggedError(log));
+    EXPECT_FALSE(fs::exists(_folder / "no"));
+}
+
+// Each way of damaging the file: the store must log, keep the damaged file, and start empty.
+struct Damage {
+    const char* name;
+    void (*apply)(const fs::path& file);
+};
+
+void WriteGarbage(const fs::path& file) {
+    std::string garbage;
+    for (int i = 0; i < 500; ++i) garbage += "this is not a database ";
+    ASSERT_TRUE(WriteFileAtomic(file, garbage));
+}
+
+void FillWithSettings(const fs::path& file) {
+    auto opened = SqliteStoredSettings::Open(file);
+    ASSERT_TRUE(opened);
+    for (int i = 0; i < 300; ++i) (*opened)->SetString("key" + std::to_string(i), std::string(400, 'a' + i % 26));
+}
+
+void OverwritePages(const fs::path& file) {
+    FillWithSettings(file);
+    auto bytes = ReadFile(file);
+    ASSERT_TRUE(bytes);
+    ASSERT_GT(bytes->size(), 3 * 4096u);
+    for (std::size_t i = 4096; i < bytes->size(); i += 1) (*bytes)[i] = static_cast<char>(0xA5 ^ (i & 0xff));
+    ASSERT_TRUE(WriteFileAtomic(file, *bytes));
+}
+
+void Truncate(const fs::path& file) {
+    FillWithSettings(file);
+    auto bytes = ReadFile(file);
+    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(WriteFileAtomic(file, bytes->substr(0, bytes->size() / 3)));
+}
+
+void WrongTable(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE settings (name TEXT, data BLOB)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+void FolderInTheWay(const fs::path& file) { fs::create_directory(file); }
+
+class SqliteStoredSettingsDamage : public SqliteStoredSettingsTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(SqliteStoredSettingsDamage, IsKeptAsideAndTheStoreStartsEmpty) {
+    GetParam().apply(File());
+    ASSERT_FALSE(HasFatalFailure());
+    std::string damagedBytes = fs::is_regular_file(File()) ? *ReadFile(File()) : "";
+
+    engine::CapturingLogSink log;
+    auto store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(log.Contains("corrupt-1"));
+    EXPECT_TRUE(LoggedError(log));
+    EXPECT_FALSE(store->HasKey("key1"));
+
+    auto copies = CorruptCopies();
+    ASSERT_FALSE(copies.empty());
+    EXPECT_EQ(copies[0].filename(), fs::path(std::string(SqliteStoredSettings::kFileName) + ".corrupt-1"));
+    if (!damagedBytes.empty()) {
+        EXPECT_EQ(*ReadFile(copies[0]), damagedBytes);
+    }
+
+    // The fresh store works and lasts.
+    store->SetInt("after", 1);
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->GetInt("after"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SqliteStoredSettingsDamage,
+                         ::testing::Values(Damage{"Garbage", WriteGarbage}, Damage{"OverwrittenPages", OverwritePages},
+                                           Damage{"Truncated", Truncate}, Damage{"WrongTable", WrongTable},
+                                           Damage{"FolderInTheWay", FolderInTheWay}),
+                         [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
+
+TEST_F(SqliteStoredSettingsTest, RepeatedDamageKeepsEveryCopy) {
+    const std::string name = SqliteStoredSettings::kFileName;
+    const std::string second = "second garbage, long enough to fill a header and then some more text....";
+    WriteGarbage(File());
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(WriteFileAtomic(File(), second));
+    // A journal left from the damaged file must go with it, not be replayed into the fresh one.
+    ASSERT_TRUE(WriteFileAtomic(fs::path(File()) += "-wal", "stale journal"));
+    auto store = Open();
+    ASSERT_TRUE(store);
+
+    std::vector<std::string> names;
+    for (const auto& copy : CorruptCopies()) names.push_back(copy.filename().string());
+    EXPECT_THAT(names, ::testing::IsSupersetOf({name + ".corrupt-1", name + ".corrupt-2", name + ".corrupt-2-wal"}));
+    EXPECT_EQ(*ReadFile(_folder / (name + ".corrupt-2")), second);
+    EXPECT_EQ(*ReadFile(_folder / (name + ".corrupt-2-wal")), "stale journal");
+    auto freshJournal = ReadFile(fs::path(File()) += "-wal");
+    if (freshJournal) {
+        EXPECT_NE(*freshJournal, "stale journal");
+    }
+}
+
+}  // namespace
+}  // namespace platform
