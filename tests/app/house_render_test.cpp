@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "app/game_session.h"
+#include "backends/sdl/offscreen_renderer.h"
+#include "engine/scene/scene.h"
+#include "platform/memory_stored_settings.h"
+
+namespace app {
+namespace {
+
+// Renders the real house through the desktop backend's software renderer, with no display.
+TEST(HouseRenderSmokeTest, TheHouseDrawsARoomWithNestsAndEggs) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string contentDir = std::string(std::getenv("NESTLING_BUILD_DIR")) + "/content";
+    std::string error;
+    auto content = game::LoadGameContent(contentDir, error);
+    ASSERT_TRUE(content) << error;
+    SessionOptions so;
+    so.utcStart = engine::TicksFromUnixMicros(1'767'225'600'000'000);
+    GameSession session(std::move(*content), so, std::make_unique<platform::MemoryStoredSettings>());
+    session.Start();
+    session.SpawnRandomUnlocked();
+    session.SpawnRandomUnlocked();
+    for (int i = 0; i < 240; ++i) session.Frame(1.0 / 60, so.utcStart);
+
+    engine::Engine& eng = session.Engine();
+    auto frame = sdl::OffscreenRenderer::Create(414, 896, contentDir);
+    ASSERT_TRUE(frame) << frame.Error();
+    const engine::DrawList& list = eng.BuildDrawList();
+    ASSERT_FALSE(list.Empty());
+    (*frame)->Draw(list, sdl::ViewTransform::FromCamera(*eng.CurrentScene()->MainCamera()));
+
+    // A picture, not a blank: many colours spread over the whole frame.
+    std::set<std::uint32_t> colours;
+    int opaque = 0;
+    for (int y = 0; y < 896; y += 4)
+        for (int x = 0; x < 414; x += 4) {
+            sdl::Rgba8 p = (*frame)->PixelAt(x, y);
+            opaque += p.A == 255 ? 1 : 0;
+            colours.insert((std::uint32_t{p.R} << 16) | (std::uint32_t{p.G} << 8) | p.B);
+        }
+    EXPECT_EQ(opaque, (414 / 4 + 1) * (896 / 4));
+    EXPECT_GT(colours.size(), 50u);
+    auto written = (*frame)->WritePng(std::filesystem::temp_directory_path() / "nestling-house-smoke.png");
+    EXPECT_TRUE(written) << written.Error();
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "fixture/test_world.h"
+#include "game/world/developed_stage.h"
+#include "game/world/game_camera.h"
+#include "game/world/growing_animal.h"
+#include "game/world/house_nest.h"
+
+namespace game {
+namespace {
+
+using testing::ContentBuilder;
+using testing::TestWorld;
+
+GameContent Catalogue() {
+    return ContentBuilder()
+        .Formula("f.bunny", FormulaRarity::Common, true)
+        .Formula("f.fox", FormulaRarity::Rare)
+        .Formula("f.chick", FormulaRarity::Common)
+        .Formula("f.panda", FormulaRarity::Rare)
+        .Room(FormulaRarity::Common, 3, 5)
+        .Room(FormulaRarity::Rare, 3, 5)
+        .Room(FormulaRarity::Legendary, 3, 5)
+        .Build();
+}
+
+SavedAnimal Animal(const char* formula, const char* nest = "", int stage = 0) {
+    SavedAnimal a;
+    a.animalId = formula;
+    a.nestId = nest;
+    a.stage = stage;
+    return a;
+}
+
+struct RestoreTest : ::testing::Test {
+    TestWorld world{Catalogue()};
+    House& house() { return world.GetHouse(); }
+    std::vector<std::string> UnlockedIds() {
+        std::vector<std::string> ids;
+        for (auto* f : house().UnlockedFormulas) ids.push_back(f->UniqueId);
+        return ids;
+    }
+};
+
+TEST_F(RestoreTest, AFocusLossSavesTheHouseAndARelaunchRestoresIt) {
+    world.Start();
+    house().AddAnimal(world.content.catalogue.GetFormulaByUniqueId("f.fox"), true);
+    house().AddAnimal(world.content.catalogue.GetFormulaByUniqueId("f.bunny"), true);
+    house().UnlockedFormulas.push_back(world.content.catalogue.GetFormulaByUniqueId("f.fox"));
+    house().AddCurrency(CurrencyType::Coins, 321, CurrencyAnimationType::Pop, {}, 0, CurrencySources::daily_reward);
+    house().Foods[3] = 123456789012345678;
+    world.Frame(300);
+    world.engine.SetFocus(false);
+    ASSERT_EQ(world.store.saves, 1);
+    EXPECT_TRUE(world.log.Contains("GameSaved"));
+
+    world.Restart();
+    world.Frame();
+    auto animals = house().LiveAnimals();
+    ASSERT_EQ(animals.size(), 2u);
+    EXPECT_EQ(animals[0]->Formula->UniqueId, "f.fox");
+    EXPECT_EQ(animals[0]->HouseNest->UniqueId, "nest.home.1");
+    EXPECT_EQ(animals[1]->HouseNest->UniqueId, "nest.daycare.1");
+    EXPECT_EQ(house().Coins, 321);
+    EXPECT_EQ(house().Foods[3], 123456789012345678) << "tick counts survive exactly";
+    EXPECT_EQ(UnlockedIds(), (std::vector<std::string>{"f.bunny", "f.fox"}));
+    EXPECT_EQ(GameCamera::Instance->CurrentRoomData->roomRarity, FormulaRarity::Common)
+        << "the room shown when saved comes back";
+    EXPECT_TRUE(world.screens.AskedForReview()) << "the screens' flags come back with the game";
+}
+
+TEST_F(RestoreTest, UnlockedFormulasComeBackInCatalogueOrderWithUnknownIdsDropped) {
+    SavedHouse saved;
+    saved.unlockedFormulas = {"f.panda", "f.gone", "f.chick", "f.panda"};
+    world.store.saved = saved;
+    world.Start();
+    EXPECT_EQ(UnlockedIds(), (std::vector<std::string>{"f.bunny", "f.chick", "f.panda", "f.panda"}))
+        << "catalogue order; a default formula is added once; a repeated id repeats";
+}
+
+TEST_F(RestoreTest, AnAnimalOfAFormulaNoLongerInTheCatalogueIsSkippedAndTheRestLoads) {
+    SavedHouse saved;
+    saved.savedAnimals = {Animal("f.bunny", "nest.daycare.1"), Animal("f.retired", "nest.daycare.2"),
+                          Animal("f.chick", "nest.daycare.3")};
+    saved.coins = 77;
+    world.store.saved = saved;
+    world.Start();
+    auto animals = house().LiveAnimals();
+    ASSERT_EQ(animals.size(), 2u);
+    EXPECT_EQ(animals[1]->Formula->UniqueId, "f.chick");
+    EXPECT_EQ(house().Coins, 77) << "the start-up ran to its end";
+    EXPECT_EQ(world.log.Count(engine::LogLevel::Warning, "Formula with id f.retired do not exist!"), 1);
+}
+
+TEST_F(RestoreTest, NumbersOutsideTheEnumerationsFallBackToTheirZeroValues) {
+    SavedHouse saved;
+    SavedAnimal a = Animal("f.bunny");
+    a.stage = 9;
+    a.currentNeed = -3;
+    a.movementPattern = 77;
+    SavedAnimal b = Animal("f.fox");
+    b.stage = 4;
+    b.currentNeed = 5;
+    saved.savedAnimals = {a, b};
+    saved.currentRoom = 12;
+    world.store.saved = saved;
+    world.Start();
+    world.Frame();
+    auto animals = house().LiveAnimals();
+    ASSERT_EQ(animals.size(), 2u);
+    const DevelopedStage* d = animals[0]->DevelopedStage();
+    EXPECT_EQ(d->CurrentStage, Stage::Egg);
+    EXPECT_EQ(d->CurrentNeed, Need::Unknown);
+    EXPECT_EQ(d->CurrentMovementPattern, MovementPattern::Idle);
+    EXPECT_EQ(animals[1]->DevelopedStage()->CurrentStage, Stage::Upgraded);
+    EXPECT_EQ(animals[1]->DevelopedStage()->CurrentNeed, Need::Toilet);
+    EXPECT_EQ(GameCamera::Instance->CurrentRoomData->roomRarity, FormulaRarity::Common);
+}
+
+TEST_F(RestoreTest, ASecondAnimalSavedIntoAnOccupiedNestStaysOutOfIt) {
+    SavedHouse saved;
+    saved.savedAnimals = {Animal("f.bunny", "nest.daycare.1"), Animal("f.chick", "nest.daycare.1"),
+                          Animal("f.chick", "nest.unknown")};
+    world.store.saved = saved;
+    world.Start();
+    auto animals = house().LiveAnimals();
+    ASSERT_EQ(animals.size(), 3u);
+    HouseNest* nest = house().GetNestById("nest.daycare.1");
+    EXPECT_EQ(nest->Animal(), animals[0]);
+    EXPECT_EQ(animals[0]->HouseNest.Get(), nest);
+    EXPECT_FALSE(animals[1]->HouseNest);
+    EXPECT_FALSE(animals[2]->HouseNest) << "a nest id that matches no nest is ignored";
+    // Emptying the first nest later must not touch the other animal.
+    nest->SetAnimal(nullptr);
+    EXPECT_FALSE(animals[0]->HouseNest);
+}
+
+TEST_F(RestoreTest, ASavedPositionMovesTheAnimalAndTheCameraFollowsTheLastAnimalOfTheRoom) {
+    SavedHouse saved;
+    SavedAnimal a = Animal("f.fox", "", 3);
+    a.savedPos = {20, -5, 0};
+    SavedAnimal b = Animal("f.panda", "", 3);
+    b.savedPos = {27, -6, 0};
+    SavedAnimal c = Animal("f.bunny", "", 3);  // zero position: keeps its spawn position
+    saved.savedAnimals = {a, b, c};
+    saved.currentRoom = 1;
+    saved.foods = std::vector<engine::Ticks>(7, 5);  // the wrong length: ignored
+    world.store.saved = saved;
+    world.Start();
+    auto animals = house().LiveAnimals();
+    EXPECT_EQ(animals[1]->Object().WorldPosition().XY(), (engine::Vec2{27, -6}));
+    EXPECT_EQ(animals[2]->Object().WorldPosition().XY(),
+              house().GetRoomData(FormulaRarity::Common)->spawnPositions[2].XY());
+    EXPECT_EQ(GameCamera::Instance->CurrentRoomData->roomRarity, FormulaRarity::Rare);
+    EXPECT_FLOAT_EQ(world.Camera().Object().WorldPosition().x, 27.0f);
+    for (engine::Ticks t : house().Foods) EXPECT_EQ(t, world.engine.GetClock().UtcNow());
+}
+
+TEST(CatalogueTest, LooksUpFormulasByIdAndIconsByFeature) {
+    engine::CapturingLogSink log;
+    GameContent c = ContentBuilder().Formula("same", FormulaRarity::Common).Formula("same", FormulaRarity::Rare).Build();
+    c.catalogue.formulaElementIcons = {{FormulaFeature::Love, "feature_love", {1, 0, 0, 1}}};
+    EXPECT_EQ(c.catalogue.GetFormulaByUniqueId("same")->Rarity, FormulaRarity::Common) << "the earlier one wins";
+    EXPECT_EQ(c.catalogue.GetFormulaByUniqueId("Same"), nullptr) << "ids compare case-sensitively";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Formula with id Same do not exist!"), 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(c.catalogue.GetElementIcon(FormulaFeature::Love).Icon, "feature_love");
+    EXPECT_EQ(c.catalogue.GetElementIcon(FormulaFeature::Agile), FormulaElementIcon{})
+        << "a missing icon is the invisible all-zero record";
+}
+
+}  // namespace
+}  // namespace game
