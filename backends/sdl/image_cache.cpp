@@ -11,7 +11,9 @@ namespace sdl {
 ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path contentDir)
     : _renderer(renderer), _artDir(std::move(contentDir) / "art") {}
 
-ImageCache::~ImageCache() { Clear(); }
+ImageCache::~ImageCache() {
+    Clear();
+}
 
 void ImageCache::Clear() {
     for (auto& [key, texture] : _textures)
@@ -36,7 +38,7 @@ SDL_Texture* ImageCache::Load(const std::string& key) {
                              stbi_failure_reason());
         return nullptr;
     }
-    //BleedIntoTransparent(pixels, width, height);
+    BleedIntoTransparent(pixels, width, height);
     SDL_Texture* texture =
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture && SDL_UpdateTexture(texture, nullptr, pixels, width * 4) != 0) {
@@ -82,7 +84,8 @@ void BleedIntoTransparent(unsigned char* rgba, int width, int height) {
                     }
                 }
                 if (n == 0) continue;
-                for (int c = 0; c < 3; ++c) rgba[i * 4 + static_cast<std::size_t>(c)] = static_cast<unsigned char>(sum[c] / n);
+                for (int c = 0; c < 3; ++c)
+                    rgba[i * 4 + static_cast<std::size_t>(c)] = static_cast<unsigned char>(sum[c] / n);
                 filled.push_back(i);
             }
         }

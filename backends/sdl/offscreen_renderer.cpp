@@ -4,8 +4,8 @@
 
 namespace sdl {
 
-platform::Result<std::unique_ptr<OffscreenRenderer>> OffscreenRenderer::Create(int width, int height,
-                                                                               std::filesystem::path contentDir) {
+platform::Result<std::unique_ptr<OffscreenRenderer>> OffscreenRenderer::Create(
+    int width, int height, std::filesystem::path contentDir) {
     using R = platform::Result<std::unique_ptr<OffscreenRenderer>>;
     if (width <= 0 || height <= 0) return R::Fail("an offscreen frame needs a positive size");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -15,11 +15,15 @@ platform::Result<std::unique_ptr<OffscreenRenderer>> OffscreenRenderer::Create(i
         SDL_FreeSurface(surface);
         return R::Fail(std::string("no software renderer: ") + SDL_GetError());
     }
-    return R::Ok(std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(surface, renderer, std::move(contentDir))));
+    return R::Ok(
+        std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(surface, renderer, std::move(contentDir))));
 }
 
-OffscreenRenderer::OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer, std::filesystem::path contentDir)
-    : _surface(surface), _renderer(renderer), _drawer(std::make_unique<SdlDrawer>(renderer, std::move(contentDir))) {}
+OffscreenRenderer::OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer,
+                                     std::filesystem::path contentDir)
+    : _surface(surface),
+      _renderer(renderer),
+      _drawer(std::make_unique<SdlDrawer>(renderer, std::move(contentDir))) {}
 
 OffscreenRenderer::~OffscreenRenderer() {
     _drawer.reset();
@@ -35,7 +39,8 @@ Rgba8 OffscreenRenderer::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return {};
     // The software renderer queues its work until asked for pixels.
     SDL_RenderFlush(_renderer);
-    const auto* row = static_cast<const std::uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
     Uint32 value = 0;
     SDL_memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof value);
     Rgba8 p;

@@ -9,19 +9,24 @@
 namespace sdl {
 namespace {
 
-platform::Status WriteOpaque(const std::filesystem::path& path, int width, int height, std::vector<unsigned char>& rgba) {
+platform::Status WriteOpaque(const std::filesystem::path& path, int width, int height,
+                             std::vector<unsigned char>& rgba) {
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     return WritePngRgba(path, width, height, rgba.data());
 }
 
 }  // namespace
 
-platform::Status WritePngRgba(const std::filesystem::path& path, int width, int height, const unsigned char* rgba) {
-    if (width <= 0 || height <= 0 || !rgba) return platform::Status::Fail("nothing to write to " + path.string());
+platform::Status WritePngRgba(const std::filesystem::path& path, int width, int height,
+                              const unsigned char* rgba) {
+    if (width <= 0 || height <= 0 || !rgba)
+        return platform::Status::Fail("nothing to write to " + path.string());
     if (path.has_parent_path()) {
         std::error_code error;
         std::filesystem::create_directories(path.parent_path(), error);
-        if (error) return platform::Status::Fail("cannot create " + path.parent_path().string() + ": " + error.message());
+        if (error)
+            return platform::Status::Fail("cannot create " + path.parent_path().string() + ": " +
+                                          error.message());
     }
     if (!stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4))
         return platform::Status::Fail("cannot write " + path.string());
@@ -42,11 +47,14 @@ platform::Status WritePng(SDL_Surface* surface, const std::filesystem::path& pat
     if (!surface) return platform::Status::Fail("no surface to write to " + path.string());
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!converted) return platform::Status::Fail(std::string("cannot convert the frame: ") + SDL_GetError());
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(converted->w) * static_cast<std::size_t>(converted->h) * 4);
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(converted->w) *
+                                    static_cast<std::size_t>(converted->h) * 4);
     SDL_LockSurface(converted);
     for (int y = 0; y < converted->h; ++y) {
-        const auto* row = static_cast<const unsigned char*>(converted->pixels) + static_cast<std::ptrdiff_t>(y) * converted->pitch;
-        std::copy(row, row + converted->w * 4, rgba.begin() + static_cast<std::ptrdiff_t>(y) * converted->w * 4);
+        const auto* row = static_cast<const unsigned char*>(converted->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * converted->pitch;
+        std::copy(row, row + converted->w * 4,
+                  rgba.begin() + static_cast<std::ptrdiff_t>(y) * converted->w * 4);
     }
     SDL_UnlockSurface(converted);
     const int width = converted->w, height = converted->h;

@@ -13,6 +13,7 @@ namespace sdl {
 platform::Status WritePng(SDL_Renderer* renderer, const std::filesystem::path& path);
 platform::Status WritePng(SDL_Surface* surface, const std::filesystem::path& path);
 // `rgba`: rows of width * 4 bytes, top row first.
-platform::Status WritePngRgba(const std::filesystem::path& path, int width, int height, const unsigned char* rgba);
+platform::Status WritePngRgba(const std::filesystem::path& path, int width, int height,
+                              const unsigned char* rgba);
 
 }  // namespace sdl

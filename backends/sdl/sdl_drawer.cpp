@@ -6,9 +6,13 @@
 namespace sdl {
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(engine::Clamp01(v) * 255)); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(engine::Clamp01(v) * 255));
+}
 
-SDL_Color ToSdl(const engine::Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_Color ToSdl(const engine::Color& c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 // Where a picture that failed to load would be: visible, but plainly not art.
 constexpr engine::Color kPlaceholder{0.78f, 0.78f, 0.8f, 0.75f};
@@ -32,11 +36,16 @@ void SdlDrawer::Clear(const ViewTransform& view) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     const engine::Color& bg = view.Background;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, ToByte(bg.r * kBarShade), ToByte(bg.g * kBarShade), ToByte(bg.b * kBarShade),
-                           255);
+    SDL_SetRenderDrawColor(_renderer, ToByte(bg.r * kBarShade), ToByte(bg.g * kBarShade),
+                           ToByte(bg.b * kBarShade), 255);
     SDL_RenderClear(_renderer);
-    const SDL_Rect screen{static_cast<int>(_fit.Offset.x), static_cast<int>(_fit.Offset.y),
-                          static_cast<int>(std::ceil(_fit.Size.x)), static_cast<int>(std::ceil(_fit.Size.y))};
+    SDL_Rect screen{static_cast<int>(_fit.Offset.x), static_cast<int>(_fit.Offset.y),
+                    static_cast<int>(std::ceil(_fit.Size.x)), static_cast<int>(std::ceil(_fit.Size.y))};
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    // A bar a pixel or two wide reads as a glitch at the window's edge, not as a frame.
+    if (width - screen.w < 3) screen = {0, screen.y, width, screen.h};
+    if (height - screen.h < 3) screen = {screen.x, 0, screen.w, height};
     SDL_SetRenderDrawColor(_renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
     SDL_RenderFillRect(_renderer, &screen);
     // Nothing drawn spills into the bars: what a phone of this shape would not show stays hidden.
@@ -54,8 +63,8 @@ void SdlDrawer::Draw(const engine::DrawList& list, const ViewTransform& view) {
         const Placed placed = Place(item, view);
         switch (item.kind) {
             case engine::DrawKind::RoundedRect:
-                _mesh.AddRoundedRect(placed.Center, placed.Size, item.cornerRadius * placed.Scale, item.rotation,
-                                     ToSdl(item.color));
+                _mesh.AddRoundedRect(placed.Center, placed.Size, item.cornerRadius * placed.Scale,
+                                     item.rotation, ToSdl(item.color));
                 break;
             case engine::DrawKind::Ellipse:
                 _mesh.AddEllipse(placed.Center, placed.Size, item.rotation, ToSdl(item.color));
@@ -86,8 +95,8 @@ void SdlDrawer::DrawImage(const engine::DrawItem& item, const Placed& placed) {
     const SDL_Color c = ToSdl(item.color);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const SDL_FRect dst{placed.Center.x - placed.Size.x / 2, placed.Center.y - placed.Size.y / 2, placed.Size.x,
-                        placed.Size.y};
+    const SDL_FRect dst{placed.Center.x - placed.Size.x / 2, placed.Center.y - placed.Size.y / 2,
+                        placed.Size.x, placed.Size.y};
     // SDL turns clockwise on a y-down screen; ours turn counter-clockwise.
     SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, -item.rotation, nullptr,
                       item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

@@ -12,8 +12,10 @@ PointerMapping PointerMapping::Of(const SdlWindow& window) {
 }
 
 engine::Vec2 PointerMapping::WindowToLogical(float x, float y) const {
-    const float toOutputX = WindowSize.x > 0 ? static_cast<float>(OutputSize.x) / static_cast<float>(WindowSize.x) : 1;
-    const float toOutputY = WindowSize.y > 0 ? static_cast<float>(OutputSize.y) / static_cast<float>(WindowSize.y) : 1;
+    const float toOutputX =
+        WindowSize.x > 0 ? static_cast<float>(OutputSize.x) / static_cast<float>(WindowSize.x) : 1;
+    const float toOutputY =
+        WindowSize.y > 0 ? static_cast<float>(OutputSize.y) / static_cast<float>(WindowSize.y) : 1;
     return OutputFit::Fit(OutputSize.x, OutputSize.y, Logical).ToLogical({x * toOutputX, y * toOutputY});
 }
 
@@ -38,8 +40,8 @@ void SdlInput::Handle(const SDL_Event& event) {
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !_mouseHeld) break;
-            _mousePosition =
-                _mapping.WindowToLogical(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            _mousePosition = _mapping.WindowToLogical(static_cast<float>(event.motion.x),
+                                                      static_cast<float>(event.motion.y));
             Pointer(Type::Move, 0, _mousePosition);
             break;
         case SDL_FINGERDOWN:
@@ -49,14 +51,25 @@ void SdlInput::Handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: Focus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Focus(false); break;
-                case SDL_WINDOWEVENT_CLOSE: Quit(); break;
-                default: break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    Focus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    Focus(false);
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    Quit();
+                    break;
+                default:
+                    break;
             }
             break;
-        case SDL_APP_WILLENTERBACKGROUND: Focus(false); break;
-        case SDL_APP_DIDENTERFOREGROUND: Focus(true); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Focus(false);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Focus(true);
+            break;
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
             Quit();

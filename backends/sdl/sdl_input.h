@@ -26,8 +26,8 @@ struct PointerMapping {
 
 // Turns SDL events into the engine's input. The left mouse button is touch 0; fingers take the
 // lowest free touch ids, so the first finger is touch 0 too. The mouse events SDL makes up from
-// touches are dropped, so a touch is never reported twice. Closing the window or pressing Escape
-// reports focus lost first, then quit, each once.
+// touches are dropped, so a touch is never reported twice. Losing focus releases whatever is held.
+// Closing the window or pressing Escape reports focus lost first, then quit, each once.
 class SdlInput {
 public:
     std::function<void(const engine::PointerEvent&)> OnPointer;

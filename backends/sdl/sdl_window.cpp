@@ -30,9 +30,14 @@ SDL_Point FitWindowSize(const SDL_Rect& usable, const engine::Screen& logical) {
         w = usable.w;
         h = usable.h;
     }
-    const double scale = std::min(static_cast<double>(w) / logical.width, static_cast<double>(h) / logical.height);
-    return {std::max(1, static_cast<int>(std::floor(logical.width * scale))),
-            std::max(1, static_cast<int>(std::floor(logical.height * scale)))};
+    // The limiting side is filled and the other follows from it, rounded, so that the logical screen
+    // covers the window without a sliver of bar along one edge.
+    const double aspect = static_cast<double>(logical.width) / logical.height;
+    if (w < h * aspect)
+        h = static_cast<int>(std::lround(w / aspect));
+    else
+        w = static_cast<int>(std::lround(h * aspect));
+    return {std::max(1, w), std::max(1, h)};
 }
 
 platform::Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowOptions& options) {
@@ -43,22 +48,24 @@ platform::Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowOptions
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
     const SDL_Point size = FitWindowSize(usable, options.Logical);
     SDL_Window* window =
-        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                         size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return R::Fail("no window: " + error);
     }
-    SDL_SetWindowMinimumSize(window, std::max(1, options.Logical.width / 4), std::max(1, options.Logical.height / 4));
+    SDL_SetWindowMinimumSize(window, std::max(1, options.Logical.width / 4),
+                             std::max(1, options.Logical.height / 4));
 
     bool software = options.Software;
     SDL_Renderer* renderer = nullptr;
     if (!software) {
-        renderer = SDL_CreateRenderer(window, -1,
-                                      SDL_RENDERER_ACCELERATED | (options.Vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        renderer = SDL_CreateRenderer(
+            window, -1, SDL_RENDERER_ACCELERATED | (options.Vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (!renderer) {
-            engine::Log::Warning(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+            engine::Log::Warning(std::string("no accelerated renderer, drawing in software: ") +
+                                 SDL_GetError());
             software = true;
         }
     }
@@ -98,6 +105,8 @@ std::string SdlWindow::RendererName() const {
     return SDL_GetRendererInfo(_renderer, &info) == 0 && info.name ? info.name : "unknown";
 }
 
-platform::Status SdlWindow::WritePng(const std::filesystem::path& path) const { return sdl::WritePng(_renderer, path); }
+platform::Status SdlWindow::WritePng(const std::filesystem::path& path) const {
+    return sdl::WritePng(_renderer, path);
+}
 
 }  // namespace sdl

@@ -11,8 +11,8 @@
 namespace sdl {
 
 struct WindowOptions {
-    engine::Screen Logical;     // the engine's screen; the window keeps its shape
-    bool Software = false;      // SDL's software renderer instead of the GPU
+    engine::Screen Logical;  // the engine's screen; the window keeps its shape
+    bool Software = false;   // SDL's software renderer instead of the GPU
     bool Vsync = true;
     std::string Title = "Nestling";
 

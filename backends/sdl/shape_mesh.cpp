@@ -26,11 +26,13 @@ void RoundedOutline(std::vector<Vec2>& out, float hx, float hy, float r, int seg
     hx = std::max(hx, 0.0f);
     hy = std::max(hy, 0.0f);
     r = std::clamp(r, 0.0f, std::min(hx, hy));
-    const Vec2 centres[4] = {{hx - r, hy - r}, {-(hx - r), hy - r}, {-(hx - r), -(hy - r)}, {hx - r, -(hy - r)}};
+    const Vec2 centres[4] = {
+        {hx - r, hy - r}, {-(hx - r), hy - r}, {-(hx - r), -(hy - r)}, {hx - r, -(hy - r)}};
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= segments; ++i) {
-            const float a = (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(segments)) *
-                            std::numbers::pi_v<float> / 2;
+            const float a =
+                (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(segments)) *
+                std::numbers::pi_v<float> / 2;
             out.push_back({centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
         }
     }
@@ -68,7 +70,8 @@ void ShapeMesh::AddRoundedRect(Vec2 center, Vec2 size, float radius, float rotat
 void ShapeMesh::AddEllipse(Vec2 center, Vec2 size, float rotation, SDL_Color color) {
     const Vec2 half{std::abs(size.x) / 2, std::abs(size.y) / 2};
     if (half.x <= 0 || half.y <= 0 || color.a == 0) return;
-    const int segments = SegmentsFor(std::max(half.x, half.y) + kFringe, 2 * std::numbers::pi_v<float>, 12, 512);
+    const int segments =
+        SegmentsFor(std::max(half.x, half.y) + kFringe, 2 * std::numbers::pi_v<float>, 12, 512);
     EllipseOutline(_inner, half.x - kFringe, half.y - kFringe, segments);
     EllipseOutline(_outer, half.x + kFringe, half.y + kFringe, segments);
     color.a = ThinShapeAlpha(color.a, half);

@@ -14,7 +14,8 @@ class ShapeMesh {
 public:
     // `center` and `size` (full extents) in output pixels; `rotation` degrees counter-clockwise as
     // seen on screen. `radius` is clamped to half the shorter side.
-    void AddRoundedRect(engine::Vec2 center, engine::Vec2 size, float radius, float rotation, SDL_Color color);
+    void AddRoundedRect(engine::Vec2 center, engine::Vec2 size, float radius, float rotation,
+                        SDL_Color color);
     void AddEllipse(engine::Vec2 center, engine::Vec2 size, float rotation, SDL_Color color);
 
     bool Empty() const { return _indices.empty(); }

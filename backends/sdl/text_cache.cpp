@@ -27,7 +27,8 @@ std::string KeyOf(const std::string& text, int lineHeight, SDL_Color c) {
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath, std::size_t capacity)
     : _renderer(renderer), _fontPath(std::move(fontPath)), _capacity(std::max<std::size_t>(capacity, 1)) {
     _ttfReady = TTF_Init() == 0;
-    if (!_ttfReady) engine::Log::Warning(std::string("text disabled, font library failed: ") + TTF_GetError());
+    if (!_ttfReady)
+        engine::Log::Warning(std::string("text disabled, font library failed: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
@@ -64,7 +65,8 @@ TTF_Font* TextCache::Font(int lineHeight) {
         for (auto& [height, font] : _fonts) TTF_CloseFont(font);
         _fonts.clear();
     }
-    const int points = std::max(1, static_cast<int>(std::lround(static_cast<float>(lineHeight) * _pointsPerLine)));
+    const int points =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(lineHeight) * _pointsPerLine)));
     TTF_Font* font = TTF_OpenFont(_fontPath.c_str(), points);
     if (!font) {
         engine::Log::Warning("font " + _fontPath + " not loaded: " + TTF_GetError());

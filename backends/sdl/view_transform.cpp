@@ -14,7 +14,9 @@ ViewTransform ViewTransform::FromCamera(const engine::Camera& camera) {
     return view;
 }
 
-float ViewTransform::HalfWidth() const { return OrthographicSize * Logical.Aspect(); }
+float ViewTransform::HalfWidth() const {
+    return OrthographicSize * Logical.Aspect();
+}
 
 float ViewTransform::PixelsPerUnit() const {
     return OrthographicSize > 0 ? static_cast<float>(Logical.height) / 2 / OrthographicSize : 0.0f;
@@ -23,7 +25,8 @@ float ViewTransform::PixelsPerUnit() const {
 engine::Vec2 ViewTransform::WorldToLogical(engine::Vec2 world) const {
     const float w = static_cast<float>(Logical.width);
     const float h = static_cast<float>(Logical.height);
-    return {(world.x - Center.x) / HalfWidth() * w / 2 + w / 2, h / 2 - (world.y - Center.y) / OrthographicSize * h / 2};
+    return {(world.x - Center.x) / HalfWidth() * w / 2 + w / 2,
+            h / 2 - (world.y - Center.y) / OrthographicSize * h / 2};
 }
 
 engine::Vec2 ViewTransform::LogicalToWorld(engine::Vec2 logical) const {

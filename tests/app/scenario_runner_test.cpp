@@ -23,19 +23,19 @@ std::string Env(const char* name) {
     return v ? v : "";
 }
 
-struct Run {
+struct RunResult {
     int exitCode = -1;
     std::vector<Json> dumps;
     std::string err;
 };
 
 // Runs the real binary on a script, in a fresh data folder; dumps are parsed line by line.
-Run RunNestling(const std::string& scriptPath, const fs::path& workDir, const std::string& extra = "") {
+RunResult RunNestling(const std::string& scriptPath, const fs::path& workDir, const std::string& extra = "") {
     fs::create_directories(workDir);
     std::string cmd = "'" + Env("NESTLING_BUILD_DIR") + "/bin/nestling' --headless --seed 7 --data-dir '" +
                       (workDir / "data").string() + "' --screenshot-dir '" + workDir.string() + "' --script '" +
                       scriptPath + "' " + extra + " 2>'" + (workDir / "stderr.txt").string() + "'";
-    Run run;
+    RunResult run;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return run;
     std::string out;
@@ -60,7 +60,7 @@ fs::path WorkDir(const char* name) {
 }
 
 TEST(ScenarioEndToEnd, ANewGameIsTheDaycareWithTwentyEnergyAndTheDefaultFormulas) {
-    Run run = RunNestling(Scenario("new_game.txt"), WorkDir("new_game"));
+    RunResult run = RunNestling(Scenario("new_game.txt"), WorkDir("new_game"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 1u);
     const Json& d = run.dumps[0];
@@ -73,7 +73,7 @@ TEST(ScenarioEndToEnd, ANewGameIsTheDaycareWithTwentyEnergyAndTheDefaultFormulas
 }
 
 TEST(ScenarioEndToEnd, TheFourthEggOfTheDaycareHasNoNestAndARelaunchKeepsTheHouse) {
-    Run run = RunNestling(Scenario("nests_and_relaunch.txt"), WorkDir("nests"));
+    RunResult run = RunNestling(Scenario("nests_and_relaunch.txt"), WorkDir("nests"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 2u);
     const Json& before = run.dumps[0];
@@ -96,7 +96,7 @@ TEST(ScenarioEndToEnd, TheFourthEggOfTheDaycareHasNoNestAndARelaunchKeepsTheHous
 
 TEST(ScenarioEndToEnd, EveryCommandRunsAndTheScreenshotIsWritten) {
     fs::path dir = WorkDir("every");
-    Run run = RunNestling(Scenario("every_command.txt"), dir);
+    RunResult run = RunNestling(Scenario("every_command.txt"), dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 1u);
     const Json& d = run.dumps[0];
@@ -125,7 +125,7 @@ TEST(ScenarioEndToEnd, ABadLineStopsWithItsNumberAndExitCodeTwo) {
         fs::path dir = WorkDir(("bad" + std::to_string(i++)).c_str());
         fs::create_directories(dir);
         std::ofstream(dir / "script.txt") << c.script;
-        Run run = RunNestling((dir / "script.txt").string(), dir);
+        RunResult run = RunNestling((dir / "script.txt").string(), dir);
         EXPECT_EQ(run.exitCode, 2) << c.script;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << "stderr was: " << run.err;
         if (std::string(c.script).rfind("dump", 0) == 0) EXPECT_TRUE(run.dumps.empty()) << "nothing ran";

@@ -17,8 +17,10 @@ using sdl_test::Bytes;
 
 constexpr engine::Color kBackground{0.2f, 0.4f, 0.6f, 1};
 constexpr engine::Color kOrange{1, 0.5f, 0, 1};
+const Rgba8 kBg = Bytes(0.2f, 0.4f, 0.6f);
 
-DrawItem Shape(DrawKind kind, DrawSpace space, engine::Vec2 position, engine::Vec2 size, engine::Color color) {
+DrawItem Shape(DrawKind kind, DrawSpace space, engine::Vec2 position, engine::Vec2 size,
+               engine::Color color) {
     DrawItem item;
     item.kind = kind;
     item.space = space;
@@ -98,14 +100,17 @@ TEST_F(OffscreenDrawing, RoundedRectFillsButItsCornersAreCut) {
     EXPECT_GT(MixedPixels(*frame, {100, 243, 214, 114}, bg, orange), 40) << "curved edges must be smoothed";
 }
 
-TEST_F(OffscreenDrawing, RotationTurnsAShapeAboutItsCentre) {
-    DrawItem bar = Shape(DrawKind::RoundedRect, DrawSpace::Screen, {207, 400}, {200, 40}, kOrange);
-    bar.rotation = 90;
+TEST_F(OffscreenDrawing, RotationTurnsAShapeCounterClockwiseAboutItsCentre) {
+    DrawItem bar = Shape(DrawKind::RoundedRect, DrawSpace::Screen, {207, 400}, {200, 20}, kOrange);
+    bar.rotation = 30;
     _list.Add(bar);
     auto frame = Frame();
     ASSERT_TRUE(frame);
     frame->Draw(_list, _view);
-    EXPECT_COLOR_NEAR(frame->PixelAt(207, 400 - 90), Bytes(1, 0.5f, 0), 1);
+    // 80 pixels along the bar from its centre: right and up on the screen, up being smaller y.
+    EXPECT_COLOR_NEAR(frame->PixelAt(207 + 69, 400 - 40), Bytes(1, 0.5f, 0), 1);
+    EXPECT_COLOR_NEAR(frame->PixelAt(207 - 69, 400 + 40), Bytes(1, 0.5f, 0), 1);
+    EXPECT_COLOR_NEAR(frame->PixelAt(207 + 69, 400 + 40), Bytes(0.2f, 0.4f, 0.6f), 1);
     EXPECT_COLOR_NEAR(frame->PixelAt(207 + 90, 400), Bytes(0.2f, 0.4f, 0.6f), 1);
 }
 
@@ -168,6 +173,17 @@ TEST_F(OffscreenDrawing, WiderOutputLetterboxesAndClips) {
     EXPECT_COLOR_NEAR(frame->PixelAt(207 + 5, 100), Bytes(0.2f, 0.4f, 0.6f), 1);
 }
 
+TEST_F(OffscreenDrawing, AlmostMatchingOutputHasNoSliverOfBar) {
+    // Window sizes are whole points, so the screen's shape is seldom met exactly.
+    for (auto [w, h] : {std::pair{319, 692}, {320, 692}, {414, 897}}) {
+        auto frame = Frame(w, h);
+        ASSERT_TRUE(frame);
+        frame->Draw(_list, _view);
+        for (auto [x, y] : {std::pair{0, 0}, {w - 1, h - 1}, {w - 1, 0}, {0, h - 1}})
+            EXPECT_COLOR_NEAR(frame->PixelAt(x, y), kBg, 1) << w << "x" << h << " at " << x << "," << y;
+    }
+}
+
 TEST_F(OffscreenDrawing, LaterItemsCoverEarlierOnesAcrossKinds) {
     // Shapes are batched; a picture between them must still split the batch in order.
     _list.Add(Shape(DrawKind::RoundedRect, DrawSpace::World, {0, 0}, {3, 2}, kOrange));
@@ -191,6 +207,9 @@ struct ImageCase {
     // left: each way of turning the picture gives its own pattern.
     Rgba8 upLeft, downRight, downLeft, upRight, farLeft;
 };
+void PrintTo(const ImageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ImageDrawing : public OffscreenDrawing, public ::testing::WithParamInterface<ImageCase> {};
 
@@ -212,7 +231,7 @@ TEST_P(ImageDrawing, PictureLandsMirroredTurnedAndTinted) {
     EXPECT_COLOR_NEAR(frame->PixelAt(207 - 70, 448), c.farLeft, 3);
 }
 
-const Rgba8 kWhite = Bytes(1, 1, 1), kBlue = Bytes(0, 0, 1), kBg = Bytes(0.2f, 0.4f, 0.6f);
+const Rgba8 kWhite = Bytes(1, 1, 1), kBlue = Bytes(0, 0, 1);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImageDrawing,
@@ -222,11 +241,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Counter-clockwise: the left half ends at the bottom, and the picture is now narrow.
         ImageCase{"quarter_turn_left", false, 90, {1, 1, 1, 1}, kBlue, kWhite, kWhite, kBlue, kBg},
         ImageCase{"quarter_turn_right", false, -90, {1, 1, 1, 1}, kWhite, kBlue, kBlue, kWhite, kBg},
-        ImageCase{"tinted", false, 0, {1, 0, 0, 1}, Bytes(1, 0, 0), Bytes(0, 0, 0), Bytes(1, 0, 0), Bytes(0, 0, 0),
+        ImageCase{"tinted",
+                  false,
+                  0,
+                  {1, 0, 0, 1},
+                  Bytes(1, 0, 0),
+                  Bytes(0, 0, 0),
+                  Bytes(1, 0, 0),
+                  Bytes(0, 0, 0),
                   Bytes(1, 0, 0)},
         // Half strength over the background.
-        ImageCase{"faded", false, 0, {1, 0, 0, 0.5f}, Bytes(0.6f, 0.2f, 0.3f), Bytes(0.1f, 0.2f, 0.3f),
-                  Bytes(0.6f, 0.2f, 0.3f), Bytes(0.1f, 0.2f, 0.3f), Bytes(0.6f, 0.2f, 0.3f)}),
+        ImageCase{"faded",
+                  false,
+                  0,
+                  {1, 0, 0, 0.5f},
+                  Bytes(0.6f, 0.2f, 0.3f),
+                  Bytes(0.1f, 0.2f, 0.3f),
+                  Bytes(0.6f, 0.2f, 0.3f),
+                  Bytes(0.1f, 0.2f, 0.3f),
+                  Bytes(0.6f, 0.2f, 0.3f)}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(OffscreenDrawing, TransparentEdgesOfAPictureHaveNoDarkRim) {
@@ -261,7 +294,8 @@ TEST_F(OffscreenDrawing, MissingPictureWarnsOnceAndShowsAPlaceholder) {
     frame->Draw(_list, _view);
     int warnings = 0;
     for (const auto& line : log.Lines())
-        if (line.level == engine::LogLevel::Warning && line.text.find("nowhere/cat") != std::string::npos) ++warnings;
+        if (line.level == engine::LogLevel::Warning && line.text.find("nowhere/cat") != std::string::npos)
+            ++warnings;
     EXPECT_EQ(warnings, 1);
     const Rgba8 centre = frame->PixelAt(207, 448);
     EXPECT_FALSE(sdl_test::ColorNear("", "", "", centre, kBg, 10)) << "the placeholder must be visible";

@@ -66,7 +66,8 @@ TEST_F(PngWriting, FailuresAreReportedAsValues) {
     EXPECT_FALSE(empty);
     EXPECT_FALSE(std::filesystem::exists(_folder.Path() / "empty.png"));
 
-    const platform::Status noRenderer = sdl::WritePng(static_cast<SDL_Renderer*>(nullptr), _folder.Path() / "x.png");
+    const platform::Status noRenderer =
+        sdl::WritePng(static_cast<SDL_Renderer*>(nullptr), _folder.Path() / "x.png");
     EXPECT_FALSE(noRenderer);
 }
 

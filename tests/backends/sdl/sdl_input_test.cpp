@@ -113,12 +113,13 @@ TEST_F(SdlInputTest, MouseEventsMadeUpFromTouchesAreIgnored) {
 }
 
 TEST_F(SdlInputTest, FingersTakeTheLowestFreeTouch) {
-    EXPECT_THAT(Feed({FingerEvent(SDL_FINGERDOWN, 41, 0.1f, 0.1f), FingerEvent(SDL_FINGERDOWN, 42, 0.9f, 0.9f),
-                      FingerEvent(SDL_FINGERMOTION, 41, 0.2f, 0.1f), FingerEvent(SDL_FINGERUP, 41, 0.2f, 0.1f),
-                      FingerEvent(SDL_FINGERDOWN, 43, 0.5f, 0.5f), FingerEvent(SDL_FINGERUP, 42, 0.9f, 0.9f),
-                      FingerEvent(SDL_FINGERMOTION, 99, 0.5f, 0.5f)}),
-                ElementsAre("down 0 (41,90)", "down 1 (373,806)", "move 0 (83,90)", "up 0 (83,90)",
-                            "down 0 (207,448)", "up 1 (373,806)"));
+    EXPECT_THAT(
+        Feed({FingerEvent(SDL_FINGERDOWN, 41, 0.1f, 0.1f), FingerEvent(SDL_FINGERDOWN, 42, 0.9f, 0.9f),
+              FingerEvent(SDL_FINGERMOTION, 41, 0.2f, 0.1f), FingerEvent(SDL_FINGERUP, 41, 0.2f, 0.1f),
+              FingerEvent(SDL_FINGERDOWN, 43, 0.5f, 0.5f), FingerEvent(SDL_FINGERUP, 42, 0.9f, 0.9f),
+              FingerEvent(SDL_FINGERMOTION, 99, 0.5f, 0.5f)}),
+        ElementsAre("down 0 (41,90)", "down 1 (373,806)", "move 0 (83,90)", "up 0 (83,90)",
+                    "down 0 (207,448)", "up 1 (373,806)"));
 }
 
 TEST_F(SdlInputTest, PositionsFollowTheOutputsDensityAndBars) {
@@ -134,6 +135,9 @@ struct QuitCase {
     const char* name;
     SDL_Event event;
 };
+void PrintTo(const QuitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QuitTriggers : public SdlInputTest, public ::testing::WithParamInterface<QuitCase> {};
 
@@ -151,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuitTriggers,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SdlInputTest, QuitWhileUnfocusedDoesNotRepeatTheFocusLoss) {
-    EXPECT_THAT(Feed({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Plain(SDL_QUIT)}), ElementsAre("focus lost", "quit"));
+    EXPECT_THAT(Feed({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Plain(SDL_QUIT)}),
+                ElementsAre("focus lost", "quit"));
 }
 
 TEST_F(SdlInputTest, FocusChangesAreReportedOncePerChange) {

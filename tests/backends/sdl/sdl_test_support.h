@@ -1,12 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "backends/sdl/offscreen_renderer.h"
@@ -22,7 +22,9 @@ inline void PrintTo(const Rgba8& p, std::ostream* os) {
 namespace sdl_test {
 
 // Nothing here may need a display, whatever the machine running the tests has.
-inline void UseDummyVideo() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+inline void UseDummyVideo() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
 
 inline sdl::Rgba8 Bytes(float r, float g, float b) {
     auto to = [](float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); };
@@ -35,9 +37,9 @@ inline ::testing::AssertionResult ColorNear(const char* actualText, const char* 
     if (off(actual.R, expected.R) <= tolerance && off(actual.G, expected.G) <= tolerance &&
         off(actual.B, expected.B) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actualText << " is " << ::testing::PrintToString(actual) << ", expected "
-                                         << expectedText << " = " << ::testing::PrintToString(expected) << " (±"
-                                         << tolerance << ")";
+    return ::testing::AssertionFailure()
+           << actualText << " is " << ::testing::PrintToString(actual) << ", expected " << expectedText
+           << " = " << ::testing::PrintToString(expected) << " (±" << tolerance << ")";
 }
 
 // A fresh folder under the system's temporary folder, removed afterwards.

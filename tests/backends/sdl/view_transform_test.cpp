@@ -4,6 +4,10 @@
 
 #include "backends/sdl/output_fit.h"
 #include "backends/sdl/sdl_window.h"
+#include "engine/loop/engine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
 
 namespace {
 
@@ -16,6 +20,9 @@ struct WorldCase {
     Vec2 world;
     Vec2 expected;  // logical pixels on a 414 x 896 screen
 };
+void PrintTo(const WorldCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WorldToLogical : public ::testing::TestWithParam<WorldCase> {};
 
@@ -53,12 +60,40 @@ TEST(ViewTransform, OneUnitIsTheSameLengthAcrossAndUp) {
     EXPECT_FLOAT_EQ(origin.y - up.y, view.PixelsPerUnit());
 }
 
+// Taps are read through the engine's camera and pictures drawn through this view: they must agree.
+TEST(ViewTransform, FromCameraAgreesWithTheCamerasOwnMapping) {
+    engine::EngineOptions options;
+    options.screen.width = 400;
+    options.screen.height = 800;
+    engine::Engine engine{options};
+    engine::Camera* camera = nullptr;
+    engine.LoadScene([&](engine::Scene& scene) {
+        auto& object = scene.CreateObject("camera");
+        object.SetLocalPosition({3, -2, -10});
+        camera = &object.AddComponent<engine::Camera>(6.0f);
+        camera->background = {0.1f, 0.2f, 0.3f, 1};
+    });
+    ASSERT_NE(camera, nullptr);
+    const sdl::ViewTransform view = sdl::ViewTransform::FromCamera(*camera);
+    EXPECT_EQ(view.Logical.width, 400);
+    EXPECT_EQ(view.Background, (engine::Color{0.1f, 0.2f, 0.3f, 1}));
+    for (Vec2 world : {Vec2{3, -2}, Vec2{0, 0}, Vec2{5.5f, 4}, Vec2{-1, -8}}) {
+        const Vec2 expected = camera->WorldToScreen({world.x, world.y, 0});
+        const Vec2 actual = view.WorldToLogical(world);
+        EXPECT_NEAR(actual.x, expected.x, 1e-3f) << world.x << "," << world.y;
+        EXPECT_NEAR(actual.y, expected.y, 1e-3f) << world.x << "," << world.y;
+    }
+}
+
 struct FitCase {
     const char* name;
     int outputWidth, outputHeight;
     float scale;
     Vec2 offset;
 };
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OutputFitting : public ::testing::TestWithParam<FitCase> {};
 
@@ -89,6 +124,9 @@ struct DisplayCase {
     const char* name;
     SDL_Rect usable;
 };
+void PrintTo(const DisplayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WindowFitting : public ::testing::TestWithParam<DisplayCase> {};
 
@@ -99,7 +137,7 @@ TEST_P(WindowFitting, FillsTheDisplayInPortraitWithAMargin) {
     EXPECT_LT(size.x, usable.w);
     EXPECT_LT(size.y, usable.h - 16);
     // Same shape as the logical screen, to the pixel.
-    EXPECT_NEAR(size.x, size.y * 414.0 / 896.0, 1.0);
+    EXPECT_NEAR(size.x, size.y * 414.0 / 896.0, 0.5);
     // As large as the height allows: portrait art on any display is limited by its height.
     EXPECT_GT(size.y, usable.h * 8 / 10);
 }
