@@ -24,7 +24,8 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 constexpr const char* kSelectAll = "SELECT key, value FROM settings";
 constexpr const char* kUpsert =
-    "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+    "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+    "excluded.value";
 constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 
 constexpr const char* kSidecarSuffixes[] = {"-wal", "-shm", "-journal"};
@@ -54,8 +55,10 @@ bool BlamesFile(int code) {
         case SQLITE_IOERR:
         case SQLITE_FULL:
         case SQLITE_INTERRUPT:
-        case SQLITE_READONLY: return false;
-        default: return true;
+        case SQLITE_READONLY:
+            return false;
+        default:
+            return true;
     }
 }
 
@@ -101,7 +104,9 @@ bool PathExists(const std::filesystem::path& path) {
 bool LacksDatabaseHeader(const std::filesystem::path& file) {
     static constexpr char kHeader[] = "SQLite format 3";  // with its NUL, the first 16 bytes
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) == 0 || ec) return false;
+    if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) == 0 || ec) {
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     char start[sizeof kHeader] = {};
     in.read(start, sizeof start);
@@ -173,10 +178,14 @@ Result<Opened> OpenDatabase(const std::filesystem::path& file, OpenFailure& fail
                 }
                 break;
             }
-            case SQLITE_TEXT: values.Set(key, ColumnText(s, 1)); return true;
-            default: break;
+            case SQLITE_TEXT:
+                values.Set(key, ColumnText(s, 1));
+                return true;
+            default:
+                break;
         }
-        engine::Log::Warning("stored settings: ignoring \"" + key + "\", which holds neither an int nor a string");
+        engine::Log::Warning("stored settings: ignoring \"" + key +
+                             "\", which holds neither an int nor a string");
         return true;
     });
     if (code != SQLITE_OK) return fail(db.get(), code, "cannot read the settings");
@@ -198,7 +207,8 @@ Result<Opened> OpenDatabase(const std::filesystem::path& file, OpenFailure& fail
     }
 
     auto connection = std::make_unique<SqliteSettingsConnection>();
-    for (auto [sql, target] : {std::pair{kUpsert, &connection->upsert}, std::pair{kDelete, &connection->remove}}) {
+    for (auto [sql, target] :
+         {std::pair{kUpsert, &connection->upsert}, std::pair{kDelete, &connection->remove}}) {
         sqlite3_stmt* statement = nullptr;
         code = sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr);
         target->reset(statement);
@@ -261,10 +271,13 @@ Result<std::unique_ptr<SqliteStoredSettings>> SqliteStoredSettings::Open(const s
 }
 
 SqliteStoredSettings::SqliteStoredSettings(std::filesystem::path file,
-                                           std::unique_ptr<SqliteSettingsConnection> connection, SettingValues values)
+                                           std::unique_ptr<SqliteSettingsConnection> connection,
+                                           SettingValues values)
     : _file(std::move(file)), _connection(std::move(connection)), _values(std::move(values)) {}
 
-SqliteStoredSettings::~SqliteStoredSettings() { Flush(); }
+SqliteStoredSettings::~SqliteStoredSettings() {
+    Flush();
+}
 
 std::int32_t SqliteStoredSettings::GetInt(const std::string& key, std::int32_t defaultValue) const {
     return _values.GetInt(key, defaultValue);
@@ -296,8 +309,8 @@ bool SqliteStoredSettings::Flush() {
         _pending.clear();
         return true;
     }
-    engine::Log::Error("stored settings " + _file.string() + ": flush failed, " + std::to_string(_pending.size()) +
-                       " changes kept for the next try: " + error);
+    engine::Log::Error("stored settings " + _file.string() + ": flush failed, " +
+                       std::to_string(_pending.size()) + " changes kept for the next try: " + error);
     return false;
 }
 

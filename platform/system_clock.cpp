@@ -14,7 +14,9 @@ double SystemClock::SecondsSinceStart() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
 }
 
-engine::Ticks SystemClock::UtcNow() const { return ToTicks(std::chrono::system_clock::now()); }
+engine::Ticks SystemClock::UtcNow() const {
+    return ToTicks(std::chrono::system_clock::now());
+}
 
 engine::Ticks SystemClock::ToTicks(std::chrono::system_clock::time_point instant) {
     return engine::kUnixEpochTicks + std::chrono::floor<TickDuration>(instant.time_since_epoch()).count();

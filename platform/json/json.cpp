@@ -70,14 +70,20 @@ void WriteValue(const Json& value, std::string& out) {
             out += ']';
             return;
         }
-        case Json::value_t::string: WriteString(value.get_ref<const std::string&>(), out); return;
-        case Json::value_t::number_float: WriteDouble(value.get<double>(), out); return;
+        case Json::value_t::string:
+            WriteString(value.get_ref<const std::string&>(), out);
+            return;
+        case Json::value_t::number_float:
+            WriteDouble(value.get<double>(), out);
+            return;
         case Json::value_t::null:
         case Json::value_t::boolean:
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
         case Json::value_t::binary:
-        case Json::value_t::discarded: out += value.dump(); return;
+        case Json::value_t::discarded:
+            out += value.dump();
+            return;
     }
 }
 

@@ -24,9 +24,13 @@ std::string AtLocation(std::string_view segment, const std::string& innerError) 
     return "$" + std::string(segment) + ": " + innerError;
 }
 
-std::string MemberSegment(std::string_view key) { return "." + std::string(key); }
+std::string MemberSegment(std::string_view key) {
+    return "." + std::string(key);
+}
 
-std::string ElementSegment(std::size_t index) { return "[" + std::to_string(index) + "]"; }
+std::string ElementSegment(std::size_t index) {
+    return "[" + std::to_string(index) + "]";
+}
 
 }  // namespace detail
 

@@ -49,7 +49,9 @@ Result<std::vector<ReadType<Reader>>> ReadArray(const Json& value, Reader&& read
     out.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
         auto element = read(value[i]);
-        if (!element) return Result<Out>::Fail(detail::AtLocation(detail::ElementSegment(i), element.Error()));
+        if (!element) {
+            return Result<Out>::Fail(detail::AtLocation(detail::ElementSegment(i), element.Error()));
+        }
         out.push_back(std::move(element).Value());
     }
     return Result<Out>::Ok(std::move(out));
@@ -64,7 +66,9 @@ Result<std::vector<std::pair<std::string, ReadType<Reader>>>> ReadObject(const J
     out.reserve(value.size());
     for (const auto& [key, member] : value.items()) {
         auto element = read(member);
-        if (!element) return Result<Out>::Fail(detail::AtLocation(detail::MemberSegment(key), element.Error()));
+        if (!element) {
+            return Result<Out>::Fail(detail::AtLocation(detail::MemberSegment(key), element.Error()));
+        }
         out.emplace_back(key, std::move(element).Value());
     }
     return Result<Out>::Ok(std::move(out));
@@ -89,7 +93,9 @@ Result<ReadType<Reader>> ReadOptionalMember(const Json& object, std::string_view
                                             Default&& defaultValue) {
     using Out = Result<ReadType<Reader>>;
     if (!object.is_object()) return Out::Fail(detail::ExpectedError("an object", object));
-    if (object.find(key) == object.end()) return Out::Ok(ReadType<Reader>(std::forward<Default>(defaultValue)));
+    if (object.find(key) == object.end()) {
+        return Out::Ok(ReadType<Reader>(std::forward<Default>(defaultValue)));
+    }
     return ReadMember(object, key, std::forward<Reader>(read));
 }
 

@@ -68,6 +68,9 @@ TEST(JsonReaders, Int64IsExactAtTheExtremesAndRefusesFloatingPoint) {
                                             {"9223372036854775807", INT64_MAX},
                                             {"-9223372036854775808", INT64_MIN},
                                             {"-1", -1},
+                                            {"-637134567890123457", -637134567890123457},
+                                            {"-9223372036854775807", INT64_MIN + 1},
+                                            {"9007199254740993", 9007199254740993},
                                             {"9223372036854775808", std::nullopt},
                                             {"18446744073709551615", std::nullopt},
                                             {"-9223372036854775809", std::nullopt},
@@ -176,9 +179,9 @@ Result<Animal> ReadAnimal(const Json& value) {
 }
 
 Result<std::vector<Animal>> ReadHouse(const Json& value) {
-    return ReadMember(value, "house", [](const Json& house) { return ReadMember(house, "animals", [](const Json& a) {
-                                                                  return ReadArray(a, ReadAnimal);
-                                                              }); });
+    return ReadMember(value, "house", [](const Json& house) {
+        return ReadMember(house, "animals", [](const Json& a) { return ReadArray(a, ReadAnimal); });
+    });
 }
 
 TEST(JsonReaders, NestedReadersNameTheBadValuesLocation) {

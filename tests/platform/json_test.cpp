@@ -4,9 +4,9 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
@@ -73,7 +73,8 @@ TEST(JsonWrite, IsCompactAndEscapesStrings) {
                   {"list", {1, 2.5, false, nullptr}}};
     std::string text = Write(value);
     EXPECT_EQ(text.find(' ', text.find(']')), std::string::npos);
-    EXPECT_EQ(text, R"({"text":"quote \" backslash \\ newline \n tab \t unicode é €","list":[1,2.5,false,null]})");
+    EXPECT_EQ(text,
+              R"({"text":"quote \" backslash \\ newline \n tab \t unicode é €","list":[1,2.5,false,null]})");
     auto back = Parse(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, value);
@@ -84,20 +85,25 @@ TEST(JsonWrite, DoublesUseShortestRoundTripDigitsAndStayFloatingPoint) {
         double value;
         const char* text;
     };
-    for (auto [value, text] : {Case{0.1, "0.1"}, Case{2.5, "2.5"}, Case{3.0, "3.0"}, Case{-0.0, "-0.0"},
-                               Case{1e21, "1e+21"}, Case{1.5e-7, "1.5e-07"}, Case{0.30000000000000004, "0.30000000000000004"}}) {
+    for (auto [value, text] :
+         {Case{0.1, "0.1"}, Case{2.5, "2.5"}, Case{3.0, "3.0"}, Case{-0.0, "-0.0"}, Case{1e21, "1e+21"},
+          Case{1.5e-7, "1.5e-07"}, Case{0.30000000000000004, "0.30000000000000004"}}) {
         EXPECT_EQ(Write(Json(value)), text);
         auto back = Parse(text);
         ASSERT_TRUE(back) << text;
         EXPECT_TRUE(back->is_number_float()) << text;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(back->get<double>()), std::bit_cast<std::uint64_t>(value)) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(back->get<double>()), std::bit_cast<std::uint64_t>(value))
+            << text;
     }
     EXPECT_EQ(Write(Json(std::numeric_limits<double>::quiet_NaN())), "null");
     EXPECT_EQ(Write(Json(std::numeric_limits<double>::infinity())), "null");
 }
 
 TEST(JsonWrite, ReplacesInvalidUtf8InsteadOfThrowing) {
-    EXPECT_EQ(Write(Json("a\xff" "b")), "\"a\xef\xbf\xbd" "b\"");
+    EXPECT_EQ(Write(Json("a\xff"
+                         "b")),
+              "\"a\xef\xbf\xbd"
+              "b\"");
 }
 
 TEST(JsonFloat, WritesTheFloatsOwnShortestDigits) {
@@ -105,9 +111,9 @@ TEST(JsonFloat, WritesTheFloatsOwnShortestDigits) {
         float value;
         const char* text;
     };
-    for (auto [value, text] : {Case{0.1f, "0.1"}, Case{1.0f / 3.0f, "0.33333334"}, Case{16777216.0f, "16777216.0"},
-                               Case{3.4028235e38f, "3.4028235e+38"}, Case{1e-45f, "1e-45"}, Case{-2.75f, "-2.75"},
-                               Case{0.0f, "0.0"}}) {
+    for (auto [value, text] : {Case{0.1f, "0.1"}, Case{1.0f / 3.0f, "0.33333334"},
+                               Case{16777216.0f, "16777216.0"}, Case{3.4028235e38f, "3.4028235e+38"},
+                               Case{1e-45f, "1e-45"}, Case{-2.75f, "-2.75"}, Case{0.0f, "0.0"}}) {
         EXPECT_EQ(Write(FloatValue(value)), text);
     }
 }

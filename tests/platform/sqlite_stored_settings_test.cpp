@@ -17,6 +17,7 @@
 
 #include "engine/core/log.h"
 #include "platform/file_io.h"
+#include "tests/platform/crashing_vfs.h"
 #include "tests/platform/temp_folder.h"
 
 namespace platform {
@@ -47,7 +48,9 @@ protected:
     std::vector<fs::path> CorruptCopies() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(_folder.Path())) {
-            if (entry.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(entry.path());
+            if (entry.path().filename().string().find(".corrupt-") != std::string::npos) {
+                found.push_back(entry.path());
+            }
         }
         std::sort(found.begin(), found.end());
         return found;
@@ -66,7 +69,8 @@ bool LoggedError(const engine::CapturingLogSink& log) {
 std::string GameData(int generation) {
     // Tens of kilobytes, as the save game is.
     std::string json = "{\"generation\":" + std::to_string(generation) + ",\"animals\":[";
-    for (int i = 0; i < 600; ++i) json += (i ? "," : "") + std::string("{\"name\":\"animal") + std::to_string(i) + "\"}";
+    for (int i = 0; i < 600; ++i)
+        json += (i ? "," : "") + std::string("{\"name\":\"animal") + std::to_string(i) + "\"}";
     return json + "]}";
 }
 
@@ -170,44 +174,65 @@ TEST_F(SqliteStoredSettingsTest, ADeadProcessLeavesExactlyTheFlushedState) {
     EXPECT_FALSE(store->HasKey("added-later"));
 }
 
-// Killed at an arbitrary point, maybe inside a transaction: every key must come from the same flush.
-TEST_F(SqliteStoredSettingsTest, AKillDuringFlushesNeverLeavesAMix) {
-    constexpr int kKeys = 20;
-    constexpr int kFlushesBeforeKill = 30;
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        engine::Log::SetConsole(false);
-        auto opened = SqliteStoredSettings::Open(File());
-        if (!opened) ::_exit(2);
-        auto& store = **opened;
-        for (std::int32_t generation = 1;; ++generation) {
-            for (int k = 0; k < kKeys; ++k) store.SetInt("key" + std::to_string(k), generation);
-            store.SetString("gamedata", GameData(generation));
-            if (!store.Flush()) ::_exit(3);
-            if (::write(pipeEnds[1], &generation, sizeof generation) != sizeof generation) ::_exit(4);
+// Each write and each sync of a flush in turn is where the process dies: whatever the point, the
+// reopened store holds one flush's state whole, never part of the next.
+TEST(SqliteStoredSettingsCrash, DeathAtAnyWriteOfAFlushLeavesOneWholeState) {
+    constexpr int kKeys = 12;
+    auto writeGeneration = [](IStoredSettings& store, std::int32_t generation) {
+        for (int k = 0; k < kKeys; ++k) store.SetInt("key" + std::to_string(k), generation);
+        store.SetString("gamedata", GameData(generation));
+        store.SetString("only" + std::to_string(generation), "x");
+        store.DeleteKey("only" + std::to_string(generation - 1));
+    };
+    auto generationOf = [](IStoredSettings& store) -> std::int32_t {
+        std::int32_t generation = store.GetInt("key0", -1);
+        for (int k = 1; k < kKeys; ++k) {
+            if (store.GetInt("key" + std::to_string(k), -1) != generation) return -1;
+        }
+        if (store.GetString("gamedata") != GameData(generation)) return -1;
+        if (!store.HasKey("only" + std::to_string(generation))) return -1;
+        if (store.HasKey("only" + std::to_string(generation - 1))) return -1;
+        return generation;
+    };
+
+    int crashPoint = 1;
+    for (;; ++crashPoint) {
+        ASSERT_LT(crashPoint, 1000) << "the flush never completed";
+        testing::TempFolder folder;
+        const fs::path file = folder / SqliteStoredSettings::kFileName;
+        {
+            auto opened = SqliteStoredSettings::Open(file);
+            ASSERT_TRUE(opened);
+            writeGeneration(**opened, 1);
+        }
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            engine::Log::SetConsole(false);
+            testing::InstallCrashingSqliteFiles();
+            auto opened = SqliteStoredSettings::Open(file);
+            if (!opened) ::_exit(2);
+            writeGeneration(**opened, 2);
+            testing::KillAtSqliteWrite(crashPoint);
+            bool flushed = (*opened)->Flush();
+            ::_exit(flushed ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        bool completed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ASSERT_TRUE(completed || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
+            << "crash point " << crashPoint << ", status " << status;
+
+        auto reopened = SqliteStoredSettings::Open(file);
+        ASSERT_TRUE(reopened) << reopened.Error();
+        std::int32_t generation = generationOf(**reopened);
+        ASSERT_TRUE(generation == 1 || generation == 2) << "a mix after dying at write " << crashPoint;
+        if (completed) {
+            EXPECT_EQ(generation, 2);
+            break;
         }
     }
-    ::close(pipeEnds[1]);
-    std::int32_t reported = 0;
-    while (reported < kFlushesBeforeKill) {
-        if (::read(pipeEnds[0], &reported, sizeof reported) != sizeof reported) break;
-    }
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(pipeEnds[0]);
-    ASSERT_GE(reported, kFlushesBeforeKill) << "the child stopped early, status " << status;
-
-    auto store = Open();
-    ASSERT_TRUE(store);
-    std::int32_t generation = store->GetInt("key0", -1);
-    EXPECT_GE(generation, reported);
-    for (int k = 0; k < kKeys; ++k) EXPECT_EQ(store->GetInt("key" + std::to_string(k), -1), generation) << k;
-    EXPECT_EQ(store->GetString("gamedata"), GameData(generation));
+    EXPECT_GT(crashPoint, 2) << "the crash layer saw too few writes to mean anything";
 }
 
 TEST_F(SqliteStoredSettingsTest, AFailedFlushKeepsChangesForTheNextTry) {
@@ -256,8 +281,9 @@ TEST_F(SqliteStoredSettingsTest, UsesAWriteAheadLog) {
 
 TEST_F(SqliteStoredSettingsTest, ValuesOfOtherKindsWrittenByOthersAreSkipped) {
     { auto store = Open(); }
-    Exec("INSERT INTO settings VALUES ('real', 1.5), ('blob', x'0102'), ('null', NULL), "
-         "('big', 4294967296), ('good', 42), ('text', 'yes')");
+    Exec(
+        "INSERT INTO settings VALUES ('real', 1.5), ('blob', x'0102'), ('null', NULL), "
+        "('big', 4294967296), ('good', 42), ('text', 'yes')");
     auto store = Open();
     for (const char* key : {"real", "blob", "null", "big"}) EXPECT_FALSE(store->HasKey(key)) << key;
     EXPECT_EQ(store->GetInt("good"), 42);
@@ -296,7 +322,8 @@ void WriteGarbage(const fs::path& file) {
 void FillWithSettings(const fs::path& file) {
     auto opened = SqliteStoredSettings::Open(file);
     ASSERT_TRUE(opened);
-    for (int i = 0; i < 300; ++i) (*opened)->SetString("key" + std::to_string(i), std::string(400, 'a' + i % 26));
+    for (int i = 0; i < 300; ++i)
+        (*opened)->SetString("key" + std::to_string(i), std::string(400, 'a' + i % 26));
 }
 
 void OverwritePages(const fs::path& file) {
@@ -322,9 +349,12 @@ void WrongTable(const fs::path& file) {
     sqlite3_close(db);
 }
 
-void FolderInTheWay(const fs::path& file) { fs::create_directory(file); }
+void FolderInTheWay(const fs::path& file) {
+    fs::create_directory(file);
+}
 
-class SqliteStoredSettingsDamage : public SqliteStoredSettingsTest, public ::testing::WithParamInterface<Damage> {};
+class SqliteStoredSettingsDamage : public SqliteStoredSettingsTest,
+                                   public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(SqliteStoredSettingsDamage, IsKeptAsideAndTheStoreStartsEmpty) {
     GetParam().apply(File());
@@ -353,10 +383,13 @@ TEST_P(SqliteStoredSettingsDamage, IsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SqliteStoredSettingsDamage,
-                         ::testing::Values(Damage{"Garbage", WriteGarbage}, Damage{"OverwrittenPages", OverwritePages},
+                         ::testing::Values(Damage{"Garbage", WriteGarbage},
+                                           Damage{"OverwrittenPages", OverwritePages},
                                            Damage{"Truncated", Truncate}, Damage{"WrongTable", WrongTable},
                                            Damage{"FolderInTheWay", FolderInTheWay}),
-                         [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<Damage>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(SqliteStoredSettingsTest, RepeatedDamageKeepsEveryCopy) {
     const std::string name = SqliteStoredSettings::kFileName;
@@ -371,7 +404,8 @@ TEST_F(SqliteStoredSettingsTest, RepeatedDamageKeepsEveryCopy) {
 
     std::vector<std::string> names;
     for (const auto& copy : CorruptCopies()) names.push_back(copy.filename().string());
-    EXPECT_THAT(names, ::testing::IsSupersetOf({name + ".corrupt-1", name + ".corrupt-2", name + ".corrupt-2-wal"}));
+    EXPECT_THAT(names,
+                ::testing::IsSupersetOf({name + ".corrupt-1", name + ".corrupt-2", name + ".corrupt-2-wal"}));
     EXPECT_EQ(*ReadFile(_folder / (name + ".corrupt-2")), second);
     EXPECT_EQ(*ReadFile(_folder / (name + ".corrupt-2-wal")), "stale journal");
     auto freshJournal = ReadFile(fs::path(File()) += "-wal");
