@@ -19,6 +19,9 @@ function(nestling_test name)
   add_executable(${name} ${T_SOURCES})
   nestling_target(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  # Where the sources and the build are, for tests that read content or run the binary.
+  target_compile_definitions(${name} PRIVATE
+    NESTLING_SOURCE_DIR="${NESTLING_ROOT}" NESTLING_BUILD_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "NESTLING_SOURCE_DIR=${NESTLING_ROOT};NESTLING_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "NESTLING_SOURCE_DIR=${NESTLING_ROOT}")
 endfunction()

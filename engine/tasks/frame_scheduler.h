@@ -36,7 +36,7 @@ public:
     void ResumeAll();
     std::size_t Pending() const { return _waiting.size(); }
 
-    class Awaiter {
+    class [[nodiscard]] Awaiter {
     public:
         Awaiter(const Awaiter&) = delete;
         Awaiter& operator=(const Awaiter&) = delete;

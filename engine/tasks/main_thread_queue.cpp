@@ -8,10 +8,10 @@ namespace engine {
 
 void MainThreadQueue::Post(std::function<void()> action) {
     if (!action) return;
-    {
-        std::lock_guard lock(_mutex);
-        _pending.push_back(std::move(action));
-    }
+    // Notified under the lock: once the main thread has seen the action, the poster no longer
+    // touches the queue, so the queue may be destroyed right after a Drain.
+    std::lock_guard lock(_mutex);
+    _pending.push_back(std::move(action));
     _posted.notify_all();
 }
 

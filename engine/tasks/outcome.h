@@ -20,14 +20,8 @@ public:
     using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
     enum class Kind { Value, Cancelled, Error };
 
-    static Outcome Success()
-        requires std::is_void_v<T>
-    {
-        return Outcome(Kind::Value, Stored{}, nullptr);
-    }
-    static Outcome Success(Stored value)
-        requires(!std::is_void_v<T>)
-    {
+    static Outcome Success() requires std::is_void_v<T> { return Outcome(Kind::Value, Stored{}, nullptr); }
+    static Outcome Success(Stored value) requires(!std::is_void_v<T>) {
         return Outcome(Kind::Value, std::move(value), nullptr);
     }
     static Outcome Cancelled() { return Outcome(Kind::Cancelled, std::nullopt, nullptr); }
@@ -42,15 +36,11 @@ public:
     bool IsCancelled() const { return _kind == Kind::Cancelled; }
     bool IsError() const { return _kind == Kind::Error; }
 
-    Stored& Value()
-        requires(!std::is_void_v<T>)
-    {
+    Stored& Value() requires(!std::is_void_v<T>) {
         assert(HasValue());
         return *_value;
     }
-    const Stored& Value() const
-        requires(!std::is_void_v<T>)
-    {
+    const Stored& Value() const requires(!std::is_void_v<T>) {
         assert(HasValue());
         return *_value;
     }

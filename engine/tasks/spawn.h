@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -62,10 +63,12 @@ void Spawn(Task<T> task, std::type_identity_t<std::function<void(const Outcome<T
 // scheduler by hand) until the task has finished, at most `maxFrames` times. For tests and tools.
 // Empty if it had not finished; the task then carries on detached.
 template <class T>
-std::optional<Outcome<T>> RunUntilDone(Task<T> task, const std::function<void()>& frame, int maxFrames = 100000) {
+std::optional<Outcome<T>> RunUntilDone(Task<T> task, const std::function<void()>& frame,
+                                       int maxFrames = 100000) {
     assert(task.Valid());
     auto result = std::make_shared<std::optional<Outcome<T>>>();
-    detail::RunDetached(std::move(task), [result](Outcome<T>& outcome) { result->emplace(std::move(outcome)); });
+    detail::RunDetached(std::move(task),
+                        [result](Outcome<T>& outcome) { result->emplace(std::move(outcome)); });
     for (int i = 0; i < maxFrames && !result->has_value(); ++i) frame();
     return std::move(*result);
 }

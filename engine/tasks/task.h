@@ -1,8 +1,10 @@
 #pragma once
+#include <atomic>
 #include <cassert>
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -81,6 +83,44 @@ protected:
     Outcome<void> ValueOutcome() { return Outcome<void>::Success(); }
 };
 
+// Hands control from a finished task back to the task awaiting it. The awaiting task starts the
+// awaited one from inside its await_suspend; if that one finishes before returning (the common
+// case), the awaiting task simply carries on instead of being resumed from deeper down the stack.
+// Symmetric transfer alone would do the same only where the compiler turns it into a tail call,
+// which GCC does not do without sibling-call optimisation, and never under AddressSanitizer: a
+// loop of many awaits would overflow the stack there.
+class Handoff {
+public:
+    // The awaiting side. Returns whether the awaiting coroutine must stay suspended.
+    bool Start(std::coroutine_handle<> awaited, std::coroutine_handle<> continuation) {
+        _continuation = continuation;
+        _starter = std::this_thread::get_id();
+        _state.store(State::Starting, std::memory_order_relaxed);
+        awaited.resume();
+        State expected = State::Starting;
+        return _state.compare_exchange_strong(expected, State::Suspended, std::memory_order_acq_rel);
+    }
+    // The finished side: who runs next.
+    std::coroutine_handle<> Finish() noexcept {
+        if (_state.load(std::memory_order_acquire) == State::Starting) {
+            // Still inside Start on this thread: let it carry on when resume() returns.
+            if (std::this_thread::get_id() == _starter) {
+                _state.store(State::Finished, std::memory_order_release);
+                return std::noop_coroutine();
+            }
+            // Finished on another thread in the instant before Start's caller suspended.
+            while (_state.load(std::memory_order_acquire) == State::Starting) std::this_thread::yield();
+        }
+        return _continuation ? _continuation : std::noop_coroutine();
+    }
+
+private:
+    enum class State { Idle, Starting, Suspended, Finished };
+    std::coroutine_handle<> _continuation;
+    std::thread::id _starter;
+    std::atomic<State> _state{State::Idle};
+};
+
 template <class T>
 class TaskPromise : public TaskResult<T> {
 public:
@@ -89,18 +129,15 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        // Symmetric transfer: the awaiting coroutine resumes in place of this one, so long chains
-        // of tasks that finish at once do not grow the stack.
         std::coroutine_handle<> await_suspend(std::coroutine_handle<TaskPromise> self) noexcept {
-            auto next = self.promise()._continuation;
-            return next ? next : std::noop_coroutine();
+            return self.promise()._handoff.Finish();
         }
         void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { _error = std::current_exception(); }
 
-    void SetContinuation(std::coroutine_handle<> next) { _continuation = next; }
+    Handoff& GetHandoff() { return _handoff; }
     T Take() {
         if (_error) std::rethrow_exception(_error);
         return this->TakeValue();
@@ -111,7 +148,7 @@ public:
     }
 
 private:
-    std::coroutine_handle<> _continuation;
+    Handoff _handoff;
     std::exception_ptr _error;
 };
 
@@ -124,6 +161,8 @@ private:
 // Move-only; destroying a Task that was never started destroys its coroutine unrun.
 template <class T>
 class [[nodiscard]] Task {
+    static_assert(!std::is_reference_v<T>, "a task returns a value; return a pointer or a handle instead");
+
 public:
     using promise_type = detail::TaskPromise<T>;
     using Handle = std::coroutine_handle<promise_type>;
@@ -151,11 +190,10 @@ public:
         explicit Awaiter(Handle handle) : _handle(handle) {}
         bool await_ready() const noexcept { return false; }
         template <class P>
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<P> awaiting) noexcept {
+        bool await_suspend(std::coroutine_handle<P> awaiting) {
             assert(_handle && !_handle.done() && "a task is awaited once");
-            _handle.promise().SetContinuation(awaiting);
             _handle.promise().SetParent(detail::PromiseOf(awaiting));
-            return _handle;
+            return _handle.promise().GetHandoff().Start(_handle, awaiting);
         }
         auto await_resume() {
             if constexpr (AsOutcome)

@@ -43,7 +43,7 @@ private:
         LifetimeToken owner;
         std::function<void()> fn;
         double firstDue = 0;
-        double interval = 0;     // 0 for a one-shot timer
+        double interval = 0;      // 0 for a one-shot timer
         std::uint64_t beats = 0;  // intervals elapsed since firstDue
         bool repeating = false;
         double Due() const { return firstDue + interval * static_cast<double>(beats); }

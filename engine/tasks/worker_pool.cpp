@@ -29,23 +29,19 @@ WorkerPool::~WorkerPool() {
 
 void WorkerPool::Post(std::function<void()> job) {
     if (!job) return;
-    {
-        std::lock_guard lock(_mutex);
-        if (_stopping) return;  // `job` is destroyed outside the lock
-        _jobs.push_back(std::move(job));
-    }
+    std::lock_guard lock(_mutex);
+    if (_stopping) return;  // `job`, a parameter, is destroyed after the lock is released
+    _jobs.push_back(std::move(job));
     _wake.notify_one();
 }
 
 bool WorkerPool::PostResume(Continuation continuation) {
-    {
-        std::lock_guard lock(_mutex);
-        if (_stopping) {
-            continuation.Release();
-            return false;
-        }
-        _jobs.push_back([c = std::make_shared<Continuation>(std::move(continuation))] { c->Resume(); });
+    std::lock_guard lock(_mutex);
+    if (_stopping) {
+        continuation.Release();
+        return false;
     }
+    _jobs.push_back([c = std::make_shared<Continuation>(std::move(continuation))] { c->Resume(); });
     _wake.notify_one();
     return true;
 }

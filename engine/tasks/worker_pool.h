@@ -13,7 +13,7 @@
 
 namespace engine {
 
-// Background threads for blocking or heavy work. Jobs run in posting order, several at a time.
+// Background threads for blocking or heavy work. Jobs start in posting order, several at a time.
 // An exception from a job is logged at exception level.
 // Shutdown: the destructor lets jobs already running finish, drops the jobs not yet started (a task
 // waiting to hop here is destroyed with them) and joins. Work that must complete has to be awaited
@@ -29,7 +29,7 @@ public:
     void Post(std::function<void()> job);
     int ThreadCount() const { return static_cast<int>(_threads.size()); }
 
-    class HopAwaiter {
+    class [[nodiscard]] HopAwaiter {
     public:
         HopAwaiter(WorkerPool& pool, std::stop_token token) : _pool(pool), _token(std::move(token)) {}
         bool await_ready() const noexcept { return _token.stop_requested(); }

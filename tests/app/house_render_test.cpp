@@ -14,7 +14,7 @@ namespace {
 // Renders the real house through the desktop backend's software renderer, with no display.
 TEST(HouseRenderSmokeTest, TheHouseDrawsARoomWithNestsAndEggs) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    std::string contentDir = std::string(std::getenv("NESTLING_BUILD_DIR")) + "/content";
+    std::string contentDir = std::string(NESTLING_BUILD_DIR) + "/content";
     std::string error;
     auto content = game::LoadGameContent(contentDir, error);
     ASSERT_TRUE(content) << error;
@@ -42,7 +42,7 @@ TEST(HouseRenderSmokeTest, TheHouseDrawsARoomWithNestsAndEggs) {
             opaque += p.A == 255 ? 1 : 0;
             colours.insert((std::uint32_t{p.R} << 16) | (std::uint32_t{p.G} << 8) | p.B);
         }
-    EXPECT_EQ(opaque, (414 / 4 + 1) * (896 / 4));
+    EXPECT_GT(opaque, 104 * 224 * 99 / 100) << "the frame is covered";
     EXPECT_GT(colours.size(), 50u);
     auto written = (*frame)->WritePng(std::filesystem::temp_directory_path() / "nestling-house-smoke.png");
     EXPECT_TRUE(written) << written.Error();

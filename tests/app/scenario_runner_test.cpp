@@ -18,11 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-std::string Env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
-
 struct RunResult {
     int exitCode = -1;
     std::vector<Json> dumps;
@@ -32,7 +27,7 @@ struct RunResult {
 // Runs the real binary on a script, in a fresh data folder; dumps are parsed line by line.
 RunResult RunNestling(const std::string& scriptPath, const fs::path& workDir, const std::string& extra = "") {
     fs::create_directories(workDir);
-    std::string cmd = "'" + Env("NESTLING_BUILD_DIR") + "/bin/nestling' --headless --seed 7 --data-dir '" +
+    std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) + "/bin/nestling' --headless --seed 7 --data-dir '" +
                       (workDir / "data").string() + "' --screenshot-dir '" + workDir.string() + "' --script '" +
                       scriptPath + "' " + extra + " 2>'" + (workDir / "stderr.txt").string() + "'";
     RunResult run;
@@ -51,7 +46,7 @@ RunResult RunNestling(const std::string& scriptPath, const fs::path& workDir, co
     return run;
 }
 
-std::string Scenario(const char* name) { return Env("NESTLING_SOURCE_DIR") + "/tests/scenarios/" + name; }
+std::string Scenario(const char* name) { return std::string(NESTLING_SOURCE_DIR) + "/tests/scenarios/" + name; }
 
 fs::path WorkDir(const char* name) {
     fs::path d = fs::temp_directory_path() / ("nestling-app-tests-" + std::to_string(getpid())) / name;
@@ -72,21 +67,34 @@ TEST(ScenarioEndToEnd, ANewGameIsTheDaycareWithTwentyEnergyAndTheDefaultFormulas
     for (const char* key : {"items", "openScreens", "log"}) EXPECT_TRUE(d.contains(key)) << key;
 }
 
-TEST(ScenarioEndToEnd, TheFourthEggOfTheDaycareHasNoNestAndARelaunchKeepsTheHouse) {
+// How many nests the authored daycare has.
+std::size_t DaycareNests() {
+    std::ifstream in(std::string(NESTLING_SOURCE_DIR) + "/content/rooms.json");
+    Json rooms = Json::parse(in);
+    for (const auto& r : rooms["rooms"])
+        if (r["roomRarity"] == 0) return r["nests"].size();
+    return 0;
+}
+
+TEST(ScenarioEndToEnd, EggsBeyondTheNestsStandOnTheFloorAndARelaunchKeepsTheHouse) {
+    const std::size_t nests = DaycareNests();
+    ASSERT_GE(nests, 3u);
+    ASSERT_LT(nests, 6u) << "the script spawns six eggs into the daycare";
     RunResult run = RunNestling(Scenario("nests_and_relaunch.txt"), WorkDir("nests"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 2u);
     const Json& before = run.dumps[0];
-    ASSERT_EQ(before["animals"].size(), 4u);
-    EXPECT_EQ(before["animals"][0]["nest"], "nest.daycare.1");
-    EXPECT_EQ(before["animals"][2]["nest"], "nest.daycare.3");
-    EXPECT_EQ(before["animals"][3]["nest"], "");
-    EXPECT_EQ(before["log"], Json::array({Json::array({"warning", "No free nests"})}));
+    ASSERT_EQ(before["animals"].size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(before["animals"][i]["nest"], i < nests ? "nest.daycare." + std::to_string(i + 1) : "") << i;
+    Json warnings = Json::array();
+    for (std::size_t i = nests; i < 6; ++i) warnings.push_back(Json::array({"warning", "No free nests"}));
+    EXPECT_EQ(before["log"], warnings);
     EXPECT_EQ(before["openScreens"], Json::array({"PanelHouse", "PanelReview", "PetBookTutorialArrow"}));
 
     const Json& after = run.dumps[1];
-    EXPECT_EQ(after["animals"].size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) {
+    ASSERT_EQ(after["animals"].size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(after["animals"][i]["formula"], before["animals"][i]["formula"]);
         EXPECT_EQ(after["animals"][i]["nest"], before["animals"][i]["nest"]);
         EXPECT_EQ(after["animals"][i]["pos"], before["animals"][i]["pos"]);
@@ -128,7 +136,9 @@ TEST(ScenarioEndToEnd, ABadLineStopsWithItsNumberAndExitCodeTwo) {
         RunResult run = RunNestling((dir / "script.txt").string(), dir);
         EXPECT_EQ(run.exitCode, 2) << c.script;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << "stderr was: " << run.err;
-        if (std::string(c.script).rfind("dump", 0) == 0) EXPECT_TRUE(run.dumps.empty()) << "nothing ran";
+        if (std::string(c.script).rfind("dump", 0) == 0) {
+            EXPECT_TRUE(run.dumps.empty()) << "nothing ran";
+        }
     }
 }
 

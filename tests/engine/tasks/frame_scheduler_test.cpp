@@ -115,7 +115,7 @@ TEST(FrameSchedulerTest, ResumesFrameWaitersInOrderThenDelaysByDueTime) {
     Spawn(NoteAfterDelay(h.frames, order, "delay 9", 9));
     h.Frame(5);
     EXPECT_EQ(order, (std::vector<std::string>{"frame a", "frame b", "delay 1 first", "delay 1 second",
-                                                "delay 2", "delay 3"}));
+                                               "delay 2", "delay 3"}));
     EXPECT_EQ(h.frames.Pending(), 1u);
 }
 
@@ -189,7 +189,8 @@ TEST(FrameSchedulerTest, DestroyingTheSchedulerDestroysWaitingChainsWithoutResum
     auto frames = std::make_unique<FrameScheduler>(clock);
     int outerDestroyed = 0, innerDestroyed = 0;
     bool after = false, done = false;
-    Spawn(Outer(*frames, Probe(outerDestroyed), innerDestroyed, after), [&](const Outcome<void>&) { done = true; });
+    Spawn(Outer(*frames, Probe(outerDestroyed), innerDestroyed, after),
+          [&](const Outcome<void>&) { done = true; });
     bool slept = false;
     Spawn(SleepThenMark(*frames, 0, slept));
     EXPECT_EQ(frames->Pending(), 2u);

@@ -93,7 +93,8 @@ TEST(SpawnTest, RunUntilDonePumpsFramesAndReportsATaskThatDidNotFinish) {
     EXPECT_EQ(frames, 4);
 
     std::stop_source stop;
-    EXPECT_FALSE(RunUntilDone(WaitsUntilStopped(h.frames, stop.get_token()), [&] { h.Frame(); }, 5));
+    EXPECT_FALSE(RunUntilDone(
+        WaitsUntilStopped(h.frames, stop.get_token()), [&] { h.Frame(); }, 5));
     EXPECT_EQ(h.frames.Pending(), 1u);
     stop.request_stop();
     h.Frame();

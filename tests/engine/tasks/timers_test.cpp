@@ -127,7 +127,8 @@ TEST_F(TimersTest, ARepeatingTimerFarBehindFiresOnceAndSkipsAhead) {
 
 TEST_F(TimersTest, FirstDelayDefaultsToOneInterval) {
     int immediate = 0, defaulted = 0, zeroInterval = 0;
-    timers.Every(forever, 5, [&] { ++immediate; }, 0);
+    timers.Every(
+        forever, 5, [&] { ++immediate; }, 0);
     timers.Every(forever, 5, [&] { ++defaulted; });
     timers.Every(forever, 0, [&] { ++zeroInterval; });
     Frame(0);

@@ -46,8 +46,8 @@ Task<> HopAndBack(WorkerPool& pool, MainThreadQueue& queue, Threads& seen) {
 }
 
 TEST(WorkerPoolTest, HopsOntoAWorkerAndBackToTheMainThread) {
+    MainThreadQueue queue;  // outlives the pool, as in the engine
     WorkerPool pool(2);
-    MainThreadQueue queue;
     Threads seen;
     auto result = RunUntilDone(HopAndBack(pool, queue, seen), DrainWhenPosted(queue), 100);
     ASSERT_TRUE(result && result->HasValue());
@@ -76,15 +76,16 @@ Task<std::string> LoadFails(WorkerPool& pool, MainThreadQueue& queue, std::threa
 }
 
 TEST(WorkerPoolTest, RunOnPoolBringsTheResultOrTheErrorBackToTheMainThread) {
-    WorkerPool pool(2);
     MainThreadQueue queue;
+    WorkerPool pool(2);
     std::thread::id ranOn;
     auto value = RunUntilDone(Load(pool, queue, ranOn), DrainWhenPosted(queue), 100);
     ASSERT_TRUE(value && value->HasValue());
     EXPECT_EQ(value->Value(), "nest loaded on main");
     EXPECT_NE(ranOn, std::this_thread::get_id());
 
-    auto error = RunUntilDone(LoadFails(pool, queue, std::this_thread::get_id()), DrainWhenPosted(queue), 100);
+    auto error =
+        RunUntilDone(LoadFails(pool, queue, std::this_thread::get_id()), DrainWhenPosted(queue), 100);
     ASSERT_TRUE(error && error->HasValue());
     EXPECT_EQ(error->Value(), "disk full on main");
 }
@@ -116,15 +117,16 @@ TEST(WorkerPoolTest, CancellingRunOnPoolEndsOnTheMainThread) {
         const char* name;
         bool stopBefore, stopInsideJob, expectRan;
     };
-    for (auto c : {Case{"stopped before", true, false, false}, Case{"stopped by the job", false, true, true}}) {
+    for (auto c :
+         {Case{"stopped before", true, false, false}, Case{"stopped by the job", false, true, true}}) {
         SCOPED_TRACE(c.name);
-        WorkerPool pool(1);
         MainThreadQueue queue;
+        WorkerPool pool(1);
         std::stop_source stop;
         if (c.stopBefore) stop.request_stop();
         CancelSeen seen;
-        auto result =
-            RunUntilDone(RunCancellable(pool, queue, stop, c.stopInsideJob, seen), DrainWhenPosted(queue), 100);
+        auto result = RunUntilDone(RunCancellable(pool, queue, stop, c.stopInsideJob, seen),
+                                   DrainWhenPosted(queue), 100);
         ASSERT_TRUE(result && result->HasValue());
         EXPECT_TRUE(seen.cancelled);
         EXPECT_EQ(seen.ran, c.expectRan);
