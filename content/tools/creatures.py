@@ -27,9 +27,10 @@ class Frame:
     brx: float
     bry: float
     adult: bool
+    sitting: bool = False
 
 
-BABY = Frame(size=200, ground=197, hx=80, hy=98, hr=56, bx=118, by=150, brx=54, bry=38, adult=False)
+BABY = Frame(size=200, ground=196, hx=76, hy=98, hr=56, bx=113, by=150, brx=54, bry=38, adult=False)
 ADULT = Frame(size=260, ground=229, hx=84, hy=96, hr=50, bx=148, by=156, brx=70, bry=44, adult=True)
 
 
@@ -38,7 +39,7 @@ def seated(f):
     if f.adult:
         f = replace(f, bx=150, brx=62, bry=54)
     by = f.ground - f.bry - 5
-    return replace(f, by=by, hy=f.hy + (by - f.by) * 0.6)
+    return replace(f, by=by, hy=f.hy + (by - f.by) * (0.9 if f.adult else 0.6), sitting=True)
 
 
 def standing(f):
@@ -132,8 +133,10 @@ def legs(f, fur, line, foot=None, pose="stand"):
         front.append(line_path(f"M{num(f.bx - 0.1 * f.brx)} {num(f.ground - 14)}"
                                f"A{num(0.42 * f.brx)} {num(0.6 * f.bry)} 0 0 1 "
                                f"{num(f.bx + 0.72 * f.brx)} {num(f.ground - 14)}", line, 5))
-        front.append(ellipse(f.bx + 0.05 * f.brx, f.ground - 11, 0.42 * f.brx, 11, foot, line))
-        for x in (f.hx - 0.2 * f.hr, f.hx + 0.34 * f.hr):
+        back_x = f.bx + (0.3 if f.adult else 0.05) * f.brx
+        front.append(ellipse(back_x, f.ground - 11, 0.42 * f.brx, 11, foot, line))
+        paws = (f.hx + 0.1 * f.hr, f.hx + 0.62 * f.hr) if f.adult else (f.hx - 0.2 * f.hr, f.hx + 0.34 * f.hr)
+        for x in paws:
             front.append(ellipse(x, f.ground - 11, 0.25 * f.hr, 11, foot, line))
         return behind, front
     far_fur = mix(fur, line, 0.22)
@@ -155,8 +158,18 @@ def legs(f, fur, line, foot=None, pose="stand"):
     return behind, front
 
 
+def blob(shapes, fill, line):
+    """Several ellipses drawn as one shape: outlines first, then all fills, so no seam shows."""
+    out = [ellipse(*s, line, line, width=2 * W) for s in shapes]
+    return out + [ellipse(*s, fill) for s in shapes]
+
+
 def body(f, fur, line, belly=None):
-    out = [ellipse(f.bx, f.by, f.brx, f.bry, fur, line)]
+    if f.adult and f.sitting:
+        # a sitting adult spreads into a lap that reaches forward under the chin
+        out = blob([(f.bx, f.by, f.brx, f.bry), (f.bx - 0.3 * f.brx, f.ground - 26, 0.75 * f.brx, 26)], fur, line)
+    else:
+        out = [ellipse(f.bx, f.by, f.brx, f.bry, fur, line)]
     if belly:
         out.append(ellipse(f.bx - f.brx * 0.38, f.by + f.bry * 0.22, f.brx * 0.42, f.bry * 0.58, belly))
     return out
@@ -181,7 +194,7 @@ def pointed_ears(f, fur, inner, line, spread=(-0.55, 0.42), tips=(-0.8, 0.66), h
         out.append(path(ear_path(bxe, bye, tip[0], tip[1], 0.3 * r), fur, line))
         if tip_color:
             out.append(path(ear_path(bxe + (tip[0] - bxe) * 0.55, bye + (tip[1] - bye) * 0.55, tip[0], tip[1],
-                                     0.17 * r), tip_color, line, width=0))
+                                     0.17 * r), tip_color))
         out.append(path(ear_path(bxe, bye + 0.04 * r, bxe + (tip[0] - bxe) * 0.7, bye + (tip[1] - bye) * 0.7,
                                  0.15 * r), inner))
     return out
@@ -190,18 +203,16 @@ def pointed_ears(f, fur, inner, line, spread=(-0.55, 0.42), tips=(-0.8, 0.66), h
 def wing(x, y, size, fill, line, tips=None, angle=0.0, feathers=3):
     """A folded wing: a rounded teardrop with scalloped feather ends, pointing back (right)."""
     s = size
-    pts = [(x, y)]
     d = f"M{num(x)} {num(y)}C{num(x + 0.3 * s)} {num(y - 0.55 * s)} {num(x + 0.95 * s)} {num(y - 0.5 * s)} " \
         f"{num(x + 1.1 * s)} {num(y - 0.1 * s)}"
     # scallops along the trailing edge, back towards the shoulder
     ex, ey = x + 1.1 * s, y - 0.1 * s
-    for k in range(feathers):
+    for _ in range(feathers):
         nx = ex - (1.0 * s / feathers)
         ny = ey + 0.42 * s / feathers
         d += f"Q{num((ex + nx) / 2 + 0.08 * s)} {num((ey + ny) / 2 + 0.22 * s)} {num(nx)} {num(ny)}"
         ex, ey = nx, ny
     d += f"Q{num(x - 0.05 * s)} {num(y + 0.25 * s)} {num(x)} {num(y)}Z"
-    del pts
     out = [path(d, fill, line, transform=f"rotate({num(angle)} {num(x)} {num(y)})")]
     if tips:
         out.append(path(f"M{num(x + 0.35 * s)} {num(y - 0.05 * s)}q{num(0.3 * s)} {num(-0.22 * s)} "
@@ -219,7 +230,7 @@ def bunny(f):
     out = [circle(f.bx + f.brx * 0.95, f.by - f.bry * 0.2, 0.3 * r, WHITE, line)]
     back, front = legs(f, fur, line, pose="sit")
     out += back + body(f, fur, line, belly) + front
-    ear_len = 1.05 * r if not f.adult else 1.2 * r
+    ear_len = 0.9 * r if not f.adult else 1.2 * r
     for base_dx, tilt in ((-0.32, -0.28), (0.22, 0.12)):
         bxe, bye = f.hx + base_dx * r, f.hy - 0.75 * r
         tx, ty = bxe + tilt * ear_len, bye - ear_len
@@ -236,8 +247,9 @@ def kitten(f):
     fur, stripe, belly, inner, line = "#ffb45e", "#ee8a33", "#fff2df", "#ff9fb4", "#a3561c"
     r = f.hr
     tx, ty = f.bx + f.brx * 0.85, f.by - f.bry * 0.1
-    out = thick_curve(f"M{num(tx)} {num(ty)}c{num(0.6 * r)} {num(-0.1 * r)} {num(0.62 * r)} {num(-0.9 * r)} "
-                      f"{num(0.25 * r)} {num(-1.15 * r)}", fur, line, 0.34 * r)
+    t = r if f.adult else 0.8 * r
+    out = thick_curve(f"M{num(tx)} {num(ty)}c{num(0.6 * t)} {num(-0.1 * t)} {num(0.62 * t)} {num(-0.9 * t)} "
+                      f"{num(0.25 * t)} {num(-1.15 * t)}", fur, line, 0.34 * r)
     back, front = legs(f, fur, line, foot=belly, pose="stand" if f.adult else "sit")
     out += back + body(f, fur, line)
     for k in range(3):
@@ -260,7 +272,8 @@ def puppy(f):
     fur, patch, belly, ear, line = "#e6b07a", "#b9794a", "#fff1dc", "#8f5a3a", "#7d4a2a"
     r = f.hr
     tx, ty = f.bx + f.brx * 0.88, f.by - f.bry * 0.3
-    out = thick_curve(f"M{num(tx)} {num(ty)}q{num(0.3 * r)} {num(-0.1 * r)} {num(0.42 * r)} {num(-0.6 * r)}",
+    reach = 0.42 * r if f.adult else 0.3 * r
+    out = thick_curve(f"M{num(tx)} {num(ty)}q{num(0.7 * reach)} {num(-0.1 * r)} {num(reach)} {num(-0.6 * r)}",
                       fur, line, 0.26 * r)
     back, front = legs(f, fur, line, foot=belly, pose="stand" if f.adult else "sit")
     out += back + body(f, fur, line, belly)
@@ -294,7 +307,7 @@ def fox(f):
     r = f.hr
     # a big bushy tail with a white tip, curling up behind the body
     bx0, by0 = f.bx + 0.7 * f.brx, f.by + 0.2 * f.bry
-    t = 1.0 if f.adult else 0.85
+    t = 1.0 if f.adult else 0.72
     tail = (f"M{num(bx0)} {num(by0)}C{num(bx0 + 0.9 * r * t)} {num(by0 + 0.1 * r)} {num(bx0 + 1.1 * r * t)} "
             f"{num(by0 - 0.9 * r * t)} {num(bx0 + 0.55 * r * t)} {num(by0 - 1.35 * r * t)}"
             f"C{num(bx0 + 0.55 * r * t)} {num(by0 - 0.8 * r * t)} {num(bx0 + 0.1 * r)} {num(by0 - 0.55 * r)} "
@@ -327,14 +340,11 @@ def panda(f):
     out = [circle(f.bx + f.brx * 0.92, f.by - f.bry * 0.1, 0.2 * r, fur, line)]
     back, front = legs(f, black, line, pose="sit")
     out += back + body(f, fur, line)
-    # the black band over the shoulders and the front legs
-    out.append(path(f"M{num(f.bx - 0.62 * f.brx)} {num(f.by - 0.75 * f.bry)}"
-                    f"Q{num(f.bx - 0.1 * f.brx)} {num(f.by - 0.2 * f.bry)} {num(f.bx - 0.2 * f.brx)} "
-                    f"{num(f.ground - 8)}L{num(f.bx - 0.75 * f.brx)} {num(f.ground - 8)}"
-                    f"Q{num(f.bx - 1.0 * f.brx)} {num(f.by - 0.2 * f.bry)} {num(f.bx - 0.62 * f.brx)} "
-                    f"{num(f.by - 0.75 * f.bry)}Z", black, line))
+    # a black arm resting on the belly
+    ax, ay = f.bx - 0.5 * f.brx, f.by + 0.05 * f.bry
+    out.append(ellipse(ax, ay, 0.2 * f.brx, 0.62 * f.bry, black, line, transform=f"rotate(18 {num(ax)} {num(ay)})"))
     out += front
-    for side, dx in ((-1, -0.72), (1, 0.66)):
+    for dx in (-0.72, 0.66):
         out.append(circle(f.hx + dx * r, f.hy - 0.72 * r, 0.3 * r, black, line))
     out += head(f, fur, line)
     for ex, tilt in ((f.hx - 0.36 * r, 25), (f.hx + 0.28 * r, -25)):
@@ -379,14 +389,12 @@ def unicorn(f):
     r = f.hr
     # the rainbow tail: three locks fanning back from the rump
     tx, ty = f.bx + 0.88 * f.brx, f.by - 0.35 * f.bry
+    out = []
     for k, colour in enumerate(RAINBOW[::2]):
-        d = (f"M{num(tx)} {num(ty)}q{num(0.5 * r)} {num(-0.2 * r + k * 0.25 * r)} "
-             f"{num(0.4 * r)} {num(0.55 * r + k * 0.25 * r)}")
-        out_k = thick_curve(d, colour, line, 0.22 * r)
-        if k == 0:
-            out = out_k
-        else:
-            out += out_k
+        reach = 0.4 * r if f.adult else 0.28 * r
+        d = (f"M{num(tx)} {num(ty)}q{num(1.25 * reach)} {num(-0.2 * r + k * 0.25 * r)} "
+             f"{num(reach)} {num(0.55 * r + k * 0.25 * r)}")
+        out += thick_curve(d, colour, line, 0.22 * r)
     back, front = legs(f, fur, line, foot=hoof)
     out += back + body(f, fur, line) + front
     # a muzzle pushed out to the left, then the head on top
@@ -428,7 +436,7 @@ def dragon(f):
     r = f.hr
     # a tapering tail with a heart-shaped tip
     tx, ty = f.bx + 0.8 * f.brx, f.by + 0.25 * f.bry
-    reach = 0.7 * r if f.adult else 0.5 * r
+    reach = 0.7 * r if f.adult else 0.38 * r
     d = f"M{num(tx)} {num(ty)}q{num(0.8 * reach)} {num(0.05 * r)} {num(reach)} {num(-0.55 * r)}"
     out = thick_curve(d, fur, line, 0.3 * r)
     hx_, hy_ = tx + reach, ty - 0.55 * r
@@ -473,9 +481,10 @@ def griffin(f):
     feather, lion, beak, wing_c, tuft, line = "#fff4dc", "#eebb6e", "#ffb02e", "#c98b4e", "#a0643a", "#855326"
     r = f.hr
     tx, ty = f.bx + 0.85 * f.brx, f.by
-    d = f"M{num(tx)} {num(ty)}q{num(0.55 * r)} {num(-0.05 * r)} {num(0.52 * r)} {num(-0.65 * r)}"
+    reach = 0.52 * r if f.adult else 0.36 * r
+    d = f"M{num(tx)} {num(ty)}q{num(reach * 1.05)} {num(-0.05 * r)} {num(reach)} {num(-0.65 * r)}"
     out = thick_curve(d, lion, line, 0.16 * r)
-    out.append(path(ear_path(tx + 0.52 * r, ty - 0.5 * r, tx + 0.6 * r, ty - 1.0 * r, 0.16 * r), tuft, line))
+    out.append(path(ear_path(tx + reach, ty - 0.5 * r, tx + reach + 0.06 * r, ty - 1.0 * r, 0.16 * r), tuft, line))
     back, front = legs(f, lion, line, foot=mix(lion, "#ffffff", 0.3), pose="stand" if f.adult else "sit")
     out += back + body(f, lion, line, mix(lion, "#ffffff", 0.45))
     out += front
@@ -543,13 +552,13 @@ def chick(f):
     out += bird_body(f, fur, line)
     if f.adult:
         out += head(f, fur, line)
-        for k, dx in enumerate((-0.3, 0.0, 0.3)):
+        for dx in (-0.3, 0.0, 0.3):
             out.append(circle(f.hx + dx * r, f.hy - 0.95 * r, 0.18 * r, "#ff5d5d", line))
         out.append(circle(f.hx, f.hy, f.hr - W / 2, fur))
         out.append(shine(f))
     else:
         out.append(ellipse(70, 70, 26, 14, WHITE, opacity=0.4))
-        for k, a in enumerate((-115, -90, -65)):
+        for a in (-115, -90, -65):
             x, y = f.hx + 0.15 * r + math.cos(math.radians(a)) * 0.1 * r, f.hy - 1.0 * r
             out.append(path(ear_path(x, y + 0.1 * r, x + math.cos(math.radians(a)) * 0.4 * r,
                                      y + math.sin(math.radians(a)) * 0.35 * r, 0.09 * r), fur, line))
@@ -604,9 +613,9 @@ def phoenix(f):
     r = f.hr
     out = bird_feet(f, gold, line)
     # tail plumes sweeping back and up, like soft flames
-    base_x, base_y = (160, 140) if not f.adult else (f.bx + 0.7 * f.brx, f.by - 0.1 * f.bry)
-    length = 0.8 * r if not f.adult else 1.35 * r
-    for k, (colour, a) in enumerate(((flame, -10), (gold, -40), (fur, -70))):
+    base_x, base_y = (152, 140) if not f.adult else (f.bx + 0.62 * f.brx, f.by - 0.1 * f.bry)
+    length = 0.66 * r if not f.adult else 1.15 * r
+    for colour, a in ((flame, -10), (gold, -40), (fur, -70)):
         tip = (base_x + math.cos(math.radians(a)) * length, base_y + math.sin(math.radians(a)) * length)
         out.append(path(ear_path(base_x - 10, base_y, tip[0], tip[1], 0.24 * r), colour, line))
     if not f.adult:
@@ -616,7 +625,7 @@ def phoenix(f):
         out.append(ellipse(f.bx, f.by - 10, f.brx * 0.95, f.bry + 14, fur, line))
         out.append(ellipse(f.bx - 0.3 * f.brx, f.by + 4, f.brx * 0.5, f.bry * 0.85, belly))
     # a crest of three flames on the crown
-    for k, (dx, h, colour) in enumerate(((-0.3, 0.55, gold), (0.05, 0.75, flame), (0.35, 0.5, gold))):
+    for dx, h, colour in ((-0.3, 0.55, gold), (0.05, 0.75, flame), (0.35, 0.5, gold)):
         x, y = f.hx + dx * r, f.hy - 0.82 * r
         out.append(path(ear_path(x, y + 0.1 * r, x + 0.15 * r, y - h * r, 0.15 * r), colour, line))
     if f.adult:

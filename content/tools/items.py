@@ -1,7 +1,5 @@
 """Eggs, the nest, the floor shadow and the four feature badges."""
-import math
-
-from svgkit import (circle, el, ellipse, line_path, mix, num, outline_of, path, rect, rounded_polygon,
+from svgkit import (circle, ellipse, line_path, mix, num, outline_of, path, rect, rounded_polygon,
                     star_points)
 
 WHITE = "#ffffff"
@@ -47,10 +45,10 @@ def egg_pattern(kind):
     if kind == "kitten":
         stripe = "#ee8a33"
         shapes = []
-        for y in (56, 100, 146):
-            shapes.append(line_path(f"M0 {y}q22 6 36 20", stripe, 13))
-            shapes.append(line_path(f"M160 {y}q-22 6 -36 20", stripe, 13))
-        shapes.append(line_path("M80 20l0 22", stripe, 12))
+        for y in (50, 96, 142):
+            shapes.append(line_path(f"M0 {y}q30 4 50 26", stripe, 14))
+            shapes.append(line_path(f"M160 {y}q-30 4 -50 26", stripe, 14))
+        shapes.append(line_path("M70 4l0 30M90 4l0 30", stripe, 12))
         return "#ffc27e", "#a3561c", shapes
     if kind == "puppy":
         return "#f5dcc0", "#7d4a2a", paw(56, 78, 1.1, "#b9794a") + paw(104, 142, 1.2, "#b9794a") + \
@@ -64,8 +62,8 @@ def egg_pattern(kind):
                                       ellipse(96, 130, 24, 20, "#4a4656"), ellipse(30, 160, 18, 14, "#4a4656"),
                                       ellipse(140, 168, 16, 14, "#4a4656")]
     if kind == "koala":
-        return "#c3cbd9", "#566078", leaf(56, 74, 46, -30, "#7cc68e", "#4e9d63") + \
-            leaf(108, 128, 52, 25, "#7cc68e", "#4e9d63") + leaf(52, 160, 40, -10, "#9ad6a8", "#4e9d63")
+        return "#c3cbd9", "#566078", leaf(60, 74, 64, -30, "#5fbf78", "#3d8a52") + \
+            leaf(106, 126, 70, 25, "#5fbf78", "#3d8a52") + leaf(54, 164, 56, -10, "#82d497", "#3d8a52")
     if kind == "penguin":
         return "#3f5f92", "#253552", [ellipse(80, 140, 50, 56, WHITE), circle(80, 92, 9, "#ffa62b")]
     if kind == "unicorn":
@@ -116,7 +114,7 @@ STRAW, STRAW_LIGHT, STRAW_DARK, HOLLOW, NEST_LINE = "#eab56a", "#f7d08f", "#d39a
 
 
 def bowl(top):
-    bottom = top + 75
+    bottom = top + 71
     return f"M5 {top}C5 {top + 60} 60 {bottom} 130 {bottom}C200 {bottom} 255 {top + 60} 255 {top}Z"
 
 
@@ -129,6 +127,12 @@ def near_rim(top):
     return f"M5 {top}A125 38 0 0 0 255 {top}L230 {top}A100 22 0 0 1 30 {top}Z"
 
 
+def near_rim_edges(top):
+    """Only the curved edges: the straight ends meet the back's rim and must not show a seam."""
+    return [line_path(f"M5 {top}A125 38 0 0 0 255 {top}", NEST_LINE, 7),
+            line_path(f"M230 {top}A100 22 0 0 1 30 {top}", NEST_LINE, 5)]
+
+
 def nest_back():
     top = 50
     return [path(bowl(top), STRAW, NEST_LINE),
@@ -139,12 +143,16 @@ def nest_back():
 
 def nest_front():
     top = 5
-    front = f"M5 {top}C5 {top + 60} 60 80 130 80C200 80 255 {top + 60} 255 {top}L230 {top}A100 22 0 0 1 30 {top}Z"
+    bottom = top + 71
+    front = (f"M5 {top}C5 {top + 60} 60 {bottom} 130 {bottom}C200 {bottom} 255 {top + 60} 255 {top}"
+             f"L230 {top}A100 22 0 0 1 30 {top}Z")
     defs = f'<clipPath id="front"><path d="{front}"/></clipPath>'
     body = [path(front, STRAW),
             f'<g clip-path="url(#front)">{"".join(weave(top))}</g>',
-            path(front, "none", NEST_LINE),
-            path(near_rim(top), STRAW_LIGHT, NEST_LINE),
+            line_path(f"M5 {top}C5 {top + 60} 60 {bottom} 130 {bottom}C200 {bottom} 255 {top + 60} 255 {top}",
+                      NEST_LINE, 7),
+            path(near_rim(top), STRAW_LIGHT),
+            *near_rim_edges(top),
             # bumps of straw along the rim keep it soft rather than a hard ring
             ellipse(70, top + 26, 22, 6, WHITE, opacity=0.35),
             ellipse(180, top + 27, 26, 6, WHITE, opacity=0.35)]

@@ -3,16 +3,29 @@
 Run it by hand after changing a drawing and commit the SVGs it writes; the build reads only
 the committed SVGs.    python3 content/tools/make_art.py [output folder]
 """
+import json
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import creatures  # noqa: E402
 import items  # noqa: E402
+import rooms  # noqa: E402
 from svgkit import document  # noqa: E402
 
 SPRITE_DENSITY = 128  # raster pixels per world unit for anything that moves or can be touched
+BACKGROUND_DENSITY = 48  # backgrounds are large and soft; this keeps them under a megapixel
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+
+def nest_offsets():
+    """Nest x positions relative to each room's centre, so the floor mats sit under the nests."""
+    with open(os.path.join(CONTENT, "rooms.json"), encoding="utf-8") as f:
+        layout = json.load(f)
+    return {room["name"]: [n["position"][0] - room["roomCenter"][0] for n in room["nests"]]
+            for room in layout["rooms"]}
 
 
 def pictures():
@@ -29,11 +42,19 @@ def pictures():
     yield "shadow", document(2.0, 0.6, SPRITE_DENSITY, body, defs)
     for name in items.FEATURES:
         yield f"feature_{name}", document(1.0, 1.0, SPRITE_DENSITY, items.feature_badge(name))
+    for name, (w, h, draw) in rooms.DECORATIONS.items():
+        drawn = draw()
+        defs, body = drawn if isinstance(drawn, tuple) else ("", drawn)
+        yield name, document(w, h, SPRITE_DENSITY, body, defs)
+    nests = nest_offsets()
+    for name, draw in rooms.BACKGROUNDS.items():
+        drawn = draw(nests[name])
+        defs, body = drawn if isinstance(drawn, tuple) else ("", drawn)
+        yield f"room_{name}", document(18, 20, BACKGROUND_DENSITY, body, defs)
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "art")
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(CONTENT, "art")
     os.makedirs(out_dir, exist_ok=True)
     for name, text in pictures():
         with open(os.path.join(out_dir, f"{name}.svg"), "w", encoding="utf-8") as f:

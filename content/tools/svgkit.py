@@ -3,6 +3,7 @@
 Every picture uses 100 viewBox units per world unit, so layouts can be read straight off
 the room and creature sizes; the pixel size comes from the raster density of its kind.
 """
+import math
 
 OUTLINE_WIDTH = 7  # 0.07 world units: about three screen pixels on a phone held upright
 
@@ -26,12 +27,6 @@ def attrs(kw):
 
 def el(tag, **kw):
     return f"<{tag} {attrs(kw)}/>"
-
-
-def group(children, **kw):
-    inner = "".join(children)
-    head = f"<g {attrs(kw)}>" if kw else "<g>"
-    return f"{head}{inner}</g>"
 
 
 def mix(a, b, t):
@@ -76,12 +71,8 @@ def line_path(d, color, width, **kw):
     return el("path", d=d, fill="none", **stroked(color, width), **kw)
 
 
-def rotated(angle, cx, cy):
-    return f"rotate({num(angle)} {num(cx)} {num(cy)})"
-
 
 def star_points(cx, cy, outer, inner, points=5, turn=-90):
-    import math
     pts = []
     for i in range(points * 2):
         r = outer if i % 2 == 0 else inner
@@ -92,19 +83,17 @@ def star_points(cx, cy, outer, inner, points=5, turn=-90):
 
 def rounded_polygon(pts, radius):
     """A closed path through pts with every corner rounded by a quadratic curve."""
-    import math
+    def toward(a, b, dist):
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        length = math.hypot(dx, dy) or 1
+        d = min(dist, length / 2)
+        return (a[0] + dx / length * d, a[1] + dy / length * d)
+
     n = len(pts)
     out = []
     for i in range(n):
         p0, p1, p2 = pts[i - 1], pts[i], pts[(i + 1) % n]
-        def toward(a, b, dist):
-            dx, dy = b[0] - a[0], b[1] - a[1]
-            length = math.hypot(dx, dy) or 1
-            d = min(dist, length / 2)
-            return (a[0] + dx / length * d, a[1] + dy / length * d)
-        a = toward(p1, p0, radius)
-        b = toward(p1, p2, radius)
-        out.append((a, p1, b))
+        out.append((toward(p1, p0, radius), p1, toward(p1, p2, radius)))
     d = f"M{num(out[0][0][0])} {num(out[0][0][1])}"
     for i, (a, p, b) in enumerate(out):
         if i > 0:
