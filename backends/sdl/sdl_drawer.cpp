@@ -61,6 +61,14 @@ void SdlDrawer::Draw(const engine::DrawList& list, const ViewTransform& view) {
     _mesh.Clear();
     for (const engine::DrawItem& item : list.Items()) {
         const Placed placed = Place(item, view);
+        // The house is wider than the screen: what lies wholly outside it is neither decoded nor
+        // drawn. A bounding circle keeps rotated items safe; text has no known width, so it stays.
+        if (item.kind != engine::DrawKind::Text) {
+            const float reach = 0.5f * std::hypot(placed.Size.x, placed.Size.y);
+            if (placed.Center.x + reach < 0 || placed.Center.y + reach < 0 ||
+                placed.Center.x - reach > static_cast<float>(width) || placed.Center.y - reach > static_cast<float>(height))
+                continue;
+        }
         switch (item.kind) {
             case engine::DrawKind::RoundedRect:
                 _mesh.AddRoundedRect(placed.Center, placed.Size, item.cornerRadius * placed.Scale,

@@ -303,6 +303,18 @@ TEST_F(OffscreenDrawing, MissingPictureWarnsOnceAndShowsAPlaceholder) {
     EXPECT_COLOR_NEAR(frame->PixelAt(207, 448 - 100), kBg, 1);  // it keeps the picture's size
 }
 
+TEST_F(OffscreenDrawing, ItemsWhollyOffScreenAreSkippedButOnesReachingInAreDrawn) {
+    engine::CapturingLogSink log;
+    _list.Add(Image("nowhere/far", {40, 0}, {2, 2}));
+    // Half of the picture's white left half pokes in at the right edge (the view is 4.62 wide).
+    _list.Add(Image("test/halves", {2.31f + 0.9f, 0}, {2, 1}));
+    auto frame = Frame();
+    ASSERT_TRUE(frame);
+    frame->Draw(_list, _view);
+    EXPECT_FALSE(log.Contains("nowhere/far")) << "a picture nobody can see is never even loaded";
+    EXPECT_COLOR_NEAR(frame->PixelAt(412, 448), Bytes(1, 1, 1), 8);
+}
+
 // The box of pixels darker than mid-grey on a white frame.
 SDL_Rect DarkBox(const sdl::OffscreenRenderer& frame) {
     int x0 = frame.Width(), y0 = frame.Height(), x1 = -1, y1 = -1;
