@@ -7,6 +7,7 @@
 #include <future>
 #include <latch>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <stop_token>
 #include <string>
@@ -137,10 +138,10 @@ TEST(WorkerPoolTest, CancellingRunOnPoolEndsOnTheMainThread) {
 TEST(WorkerPoolTest, RunsJobsPostedFromManyThreadsAndSurvivesAThrowingJob) {
     CapturingLogSink log;
     constexpr int kPosters = 4, kEach = 500;
-    WorkerPool pool(3);
+    std::optional<WorkerPool> pool(std::in_place, 3);
     std::atomic<int> ran{0};
     std::latch done(kPosters * kEach + 1);
-    pool.Post([&] {
+    pool->Post([&] {
         done.count_down();
         throw std::runtime_error("job failed");
     });
@@ -148,13 +149,15 @@ TEST(WorkerPoolTest, RunsJobsPostedFromManyThreadsAndSurvivesAThrowingJob) {
     for (int p = 0; p < kPosters; ++p)
         posters.emplace_back([&] {
             for (int i = 0; i < kEach; ++i)
-                pool.Post([&] {
+                pool->Post([&] {
                     ran.fetch_add(1);
                     done.count_down();
                 });
         });
     for (auto& t : posters) t.join();
     done.wait();
+    // The throwing job counted down before it threw: joining the pool lets its report finish.
+    pool.reset();
     EXPECT_EQ(ran.load(), kPosters * kEach);
     EXPECT_EQ(log.Count(LogLevel::Exception, "job failed"), 1);
 }
