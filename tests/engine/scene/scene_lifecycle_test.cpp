@@ -39,8 +39,8 @@ private:
 };
 
 struct SceneTest : ::testing::Test {
+    std::vector<std::string> journal;  // outlives the engine, whose scene still reports as it goes
     Engine engine{EngineOptions{}};
-    std::vector<std::string> journal;
     void Frame() { engine.Frame(1.0 / 60, engine.GetClock().UtcNow()); }
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
 };
