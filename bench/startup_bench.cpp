@@ -5,6 +5,11 @@
 #include <cstdlib>
 
 #include "app/game_session.h"
+#include <stb_image.h>
+
+#include <filesystem>
+
+#include "backends/sdl/image_cache.h"
 #include "backends/sdl/offscreen_renderer.h"
 #include "engine/scene/scene.h"
 #include "platform/memory_stored_settings.h"
@@ -87,5 +92,18 @@ void BM_RenderHouseFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderHouseFrame)->Unit(benchmark::kMillisecond);
+
+// Decoding one creature picture, and the pass that spreads colour under its transparent edge.
+void BM_DecodeCreaturePicture(benchmark::State& state) {
+    const std::string path = kContent + "/art/adult_unicorn.png";
+    for (auto _ : state) {
+        int w = 0, h = 0, n = 0;
+        unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &n, 4);
+        if (state.range(0)) sdl::BleedIntoTransparent(pixels, w, h);
+        benchmark::DoNotOptimize(pixels);
+        stbi_image_free(pixels);
+    }
+}
+BENCHMARK(BM_DecodeCreaturePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -57,35 +58,39 @@ SDL_Texture* ImageCache::Load(const std::string& key) {
 
 void BleedIntoTransparent(unsigned char* rgba, int width, int height) {
     if (width <= 0 || height <= 0) return;
-    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
+    const std::size_t count = w * h;
     // Filtering reaches one texel past an edge when scaling up and a few when scaling down, so a
     // few rings of colour are enough; far-away transparent texels never mix with visible ones.
     constexpr int kRings = 4;
-    std::vector<unsigned char> known(count);
+    std::vector<unsigned char> known(count), rowNear(count);
     for (std::size_t i = 0; i < count; ++i) known[i] = rgba[i * 4 + 3] > 0 ? 1 : 0;
     std::vector<std::size_t> filled;
     for (int ring = 0; ring < kRings; ++ring) {
+        // Which texels have a known one beside them, found row by row and then column by column,
+        // so that only the ring being filled pays for averaging its neighbours.
+        for (std::size_t y = 0; y < h; ++y) {
+            const unsigned char* k = &known[y * w];
+            unsigned char* r = &rowNear[y * w];
+            for (std::size_t x = 0; x < w; ++x)
+                r[x] = static_cast<unsigned char>(k[x] | (x > 0 ? k[x - 1] : 0) | (x + 1 < w ? k[x + 1] : 0));
+        }
         filled.clear();
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                      static_cast<std::size_t>(x);
+        for (std::size_t y = 0; y < h; ++y) {
+            for (std::size_t x = 0; x < w; ++x) {
+                const std::size_t i = y * w + x;
                 if (known[i]) continue;
+                if (!(rowNear[i] | (y > 0 ? rowNear[i - w] : 0) | (y + 1 < h ? rowNear[i + w] : 0))) continue;
                 int sum[3] = {0, 0, 0}, n = 0;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-                        const std::size_t j = static_cast<std::size_t>(ny) * static_cast<std::size_t>(width) +
-                                              static_cast<std::size_t>(nx);
-                        if (known[j] != 1) continue;
-                        for (int c = 0; c < 3; ++c) sum[c] += rgba[j * 4 + static_cast<std::size_t>(c)];
+                for (std::size_t ny = y > 0 ? y - 1 : 0; ny <= std::min(y + 1, h - 1); ++ny) {
+                    for (std::size_t nx = x > 0 ? x - 1 : 0; nx <= std::min(x + 1, w - 1); ++nx) {
+                        const std::size_t j = ny * w + nx;
+                        if (!known[j]) continue;
+                        for (std::size_t c = 0; c < 3; ++c) sum[c] += rgba[j * 4 + c];
                         ++n;
                     }
                 }
-                if (n == 0) continue;
-                for (int c = 0; c < 3; ++c)
-                    rgba[i * 4 + static_cast<std::size_t>(c)] = static_cast<unsigned char>(sum[c] / n);
+                for (std::size_t c = 0; c < 3; ++c) rgba[i * 4 + c] = static_cast<unsigned char>(sum[c] / n);
                 filled.push_back(i);
             }
         }
