@@ -16,7 +16,7 @@ void GameCamera::Awake() {
     _originalPosition = CameraObject().WorldPosition();
     _currentPos = _originalPosition;
     _camWidth = camera->HalfWidth();
-    SetFade(0, false);
+    SetFade(0);
 }
 
 void GameCamera::Start() {
@@ -31,8 +31,7 @@ void GameCamera::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void GameCamera::SetFade(float alpha, bool blocking) {
-    (void)blocking;  // the fade image's touch blocking arrives with the screen interface
+void GameCamera::SetFade(float alpha) {
     if (auto* f = screenFade.Get()) {
         f->color.a = alpha;
         f->Object().SetActive(alpha > 0);
@@ -71,10 +70,10 @@ void GameCamera::SetRoom(FormulaRarity room, bool fade) {
         ClampCamera();
         _currentPos = CameraObject().WorldPosition();
         _isFading = false;
-        SetFade(0, false);
+        SetFade(0);
         return;
     }
-    SetFade(1, true);
+    SetFade(1);
     GetEngine().GetTimers().After(Lifetime(), 1.0, [this, previous] { FadeIn(previous); });
 }
 
@@ -87,7 +86,7 @@ void GameCamera::FadeIn(engine::Vec3 previous) {
     ClampCamera();
     _currentPos = CameraObject().WorldPosition();
     _isFading = false;
-    SetFade(0, false);
+    SetFade(0);
 }
 
 void GameCamera::SetTargetPos(engine::Vec3 position) {

@@ -44,7 +44,7 @@ public:
 private:
     engine::SceneObject& CameraObject() const { return camera->Object(); }
     void ComputeLimits();
-    void SetFade(float alpha, bool blocking);
+    void SetFade(float alpha);
     void FadeIn(engine::Vec3 previousPosition);
 
     float _camWidth = 0;
