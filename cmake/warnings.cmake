@@ -1,8 +1,9 @@
-# Project-wide warning set; applied per target through nestling_target().
+# Project-wide warning set; applied per target through nestling_target(). -Wnull-dereference is left
+# out: at -O2 GCC 12 reports paths through handles that were checked just before.
 add_library(nestling_warnings INTERFACE)
 target_compile_options(nestling_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-  -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+  -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough)
 if(NESTLING_WERROR)
   target_compile_options(nestling_warnings INTERFACE -Werror)
 endif()

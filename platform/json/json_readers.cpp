@@ -19,17 +19,30 @@ std::string ExpectedError(std::string_view what, const Json& value) {
     return "$: expected " + std::string(what) + ", got " + Describe(value);
 }
 
+// These are built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) on "literal" + std::string.
 std::string AtLocation(std::string_view segment, const std::string& innerError) {
-    if (innerError.starts_with('$')) return "$" + std::string(segment) + innerError.substr(1);
-    return "$" + std::string(segment) + ": " + innerError;
+    std::string out = "$";
+    out.append(segment);
+    if (innerError.starts_with('$')) {
+        out.append(innerError, 1);
+    } else {
+        out += ": ";
+        out += innerError;
+    }
+    return out;
 }
 
 std::string MemberSegment(std::string_view key) {
-    return "." + std::string(key);
+    std::string out = ".";
+    out.append(key);
+    return out;
 }
 
 std::string ElementSegment(std::size_t index) {
-    return "[" + std::to_string(index) + "]";
+    std::string out = "[";
+    out += std::to_string(index);
+    out += ']';
+    return out;
 }
 
 }  // namespace detail
