@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 
@@ -36,6 +37,11 @@ public:
 
     void SetBodyType(BodyType type);
     b2Body* Body() const { return _body; }
+
+    // Raised after the physics step in which this collider began or stopped touching another,
+    // never from inside the step, so handlers may move, create or destroy objects.
+    Event<Collider2D&> ContactBegan;
+    Event<Collider2D&> ContactEnded;
 
 private:
     friend class PhysicsWorld;

@@ -3,14 +3,37 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/collider2d.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 
-PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(b2Vec2(0, 0))) {}
-PhysicsWorld::~PhysicsWorld() = default;
+// Box2D reports contacts from inside the step, where the world is locked; they are kept and
+// delivered once the step is over.
+class PhysicsWorld::ContactRecorder : public b2ContactListener {
+public:
+    explicit ContactRecorder(std::vector<Contact>& out) : _out(out) {}
+    void BeginContact(b2Contact* contact) override { Record(contact, true); }
+    void EndContact(b2Contact* contact) override { Record(contact, false); }
+
+private:
+    static Collider2D* Of(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+    void Record(b2Contact* contact, bool began) {
+        Collider2D* a = Of(contact->GetFixtureA());
+        Collider2D* b = Of(contact->GetFixtureB());
+        if (a && b) _out.push_back({MakeRef(a), MakeRef(b), began});
+    }
+    std::vector<Contact>& _out;
+};
+
+PhysicsWorld::PhysicsWorld()
+    : _world(std::make_unique<b2World>(b2Vec2(0, 0))), _recorder(std::make_unique<ContactRecorder>(_contacts)) {
+    _world->SetContactListener(_recorder.get());
+}
+
+PhysicsWorld::~PhysicsWorld() { _world->SetContactListener(nullptr); }
 
 void PhysicsWorld::SetGravity(Vec2 g) { _world->SetGravity({g.x, g.y}); }
 
@@ -46,6 +69,18 @@ void PhysicsWorld::Step(float seconds) {
     SyncBodies();
     _world->Step(seconds, 8, 3);
     for (auto* c : _colliders) c->SyncFromBody();
+    DeliverContacts();
+}
+
+void PhysicsWorld::DeliverContacts() {
+    auto contacts = std::exchange(_contacts, {});
+    for (auto& c : contacts) {
+        // Either side may have been destroyed by an earlier handler: it then counts as absent.
+        if (!c.a || !c.b) continue;
+        (c.began ? c.a->ContactBegan : c.a->ContactEnded).Raise(*c.b);
+        if (!c.a || !c.b) continue;
+        (c.began ? c.b->ContactBegan : c.b->ContactEnded).Raise(*c.a);
+    }
 }
 
 }  // namespace engine

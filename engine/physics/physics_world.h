@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/object_ref.h"
 
 class b2World;
 
@@ -25,12 +26,22 @@ public:
     void SetGravity(Vec2 gravity);
     b2World& World() { return *_world; }
 
+    // Which colliders began or stopped touching during the last step, as Box2D reported them.
+    struct Contact {
+        Ref<Collider2D> a, b;
+        bool began = true;
+    };
+
 private:
     friend class Collider2D;
+    class ContactRecorder;
     void SyncBodies();
+    void DeliverContacts();
 
     std::unique_ptr<b2World> _world;
+    std::unique_ptr<ContactRecorder> _recorder;
     std::vector<Collider2D*> _colliders;
+    std::vector<Contact> _contacts;
 };
 
 }  // namespace engine

@@ -57,5 +57,32 @@ TEST(PhysicsTest, DynamicBodiesFallUnderGravityInTheFixedStep) {
     EXPECT_LT(s.Find("ball")->WorldPosition().y, -3.0f);
 }
 
+TEST(PhysicsTest, ContactsAreDeliveredAfterTheStepAndSurviveAHandlerThatDestroys) {
+    Engine engine{EngineOptions{}};
+    std::vector<std::string> began;
+    Scene& s = engine.LoadScene([&](Scene& scene) {
+        scene.Physics().SetGravity({0, -10});
+        auto& floor = scene.CreateObject("floor");
+        floor.SetLocalPosition({0, -2, 0});
+        auto& floorCollider = Collider2D::Box(floor, {10, 1});
+        auto& ball = scene.CreateObject("ball");
+        auto& ballCollider = Collider2D::Circle(ball, 0.5f);
+        ballCollider.SetBodyType(Collider2D::BodyType::Dynamic);
+        floorCollider.ContactBegan.Add([&](Collider2D& other) {
+            began.push_back("floor touched " + other.Object().Name());
+            // Destroying the other side from a handler must not reach it again.
+            other.GetScene().Destroy(other.Object());
+        });
+        ballCollider.ContactBegan.Add([&](Collider2D& other) { began.push_back("ball touched " + other.Object().Name()); });
+    });
+    for (int i = 0; i < 120 && began.empty(); ++i) engine.Frame(1.0 / 60, 0);
+    ASSERT_FALSE(began.empty()) << "the ball reached the floor";
+    // Whichever side Box2D names first, nothing is told of a contact after the ball is gone.
+    EXPECT_EQ(began.back(), "floor touched ball");
+    EXPECT_LE(began.size(), 2u);
+    for (int i = 0; i < 10; ++i) engine.Frame(1.0 / 60, 0);
+    EXPECT_EQ(s.Find("ball"), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
