@@ -1,5 +1,6 @@
 #include "app/desktop_driver.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/game_session.h"
@@ -50,8 +51,8 @@ int RunDesktop(GameSession& session, const Options& options, const std::filesyst
             drawer.Draw(list, cam ? sdl::ViewTransform::FromCamera(*cam) : sdl::ViewTransform{});
             ++frames;
             if (frames == 1) StartupTiming::Instance().FirstFrame(options.timing, "desktop");
-            bool last_frame = options.quitAfterFrames > 0 && frames >= options.quitAfterFrames;
-            if (last_frame && options.screenshot) {
+            bool lastFrame = options.quitAfterFrames > 0 && frames >= options.quitAfterFrames;
+            if (lastFrame && options.screenshot) {
                 auto written = (*window)->WritePng(*options.screenshot);
                 if (!written) {
                     std::fprintf(stderr, "nestling: screenshot failed: %s\n", written.Error().c_str());
@@ -59,7 +60,7 @@ int RunDesktop(GameSession& session, const Options& options, const std::filesyst
                 }
             }
             (*window)->Present();
-            if (last_frame) {
+            if (lastFrame) {
                 // Quitting the way closing the window does: the game hears focus lost first.
                 session.SetFocus(false);
                 running = false;
