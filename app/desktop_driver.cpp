@@ -6,7 +6,7 @@
 #include "app/game_session.h"
 #include "app/startup_timing.h"
 #include "backends/sdl/sdl_backend.h"
-#include "engine/core/log.h"
+#include "core/log.h"
 #include "engine/scene/scene.h"
 #include "platform/system_clock.h"
 

@@ -75,7 +75,7 @@ std::string GameSession::DumpJson() {
             aj["item"] = d && d->CurrentInteractionObject ? d->CurrentInteractionObject->UniqueId : "";
             aj["eggClicks"] = d ? d->CurrentEggClicks : 0;
             aj["eggFeeds"] = d ? d->CurrentEggFeeds : 0;
-            engine::Vec3 p = d ? d->Object().WorldPosition() : a->Object().WorldPosition();
+            core::Vec3 p = d ? d->Object().WorldPosition() : a->Object().WorldPosition();
             aj["pos"] = Json::array({Round3(p.x), Round3(p.y)});
             animals.push_back(aj);
         }
@@ -98,7 +98,7 @@ std::string GameSession::DumpJson() {
     j["openScreens"] = _screens.OpenScreens();
     Json log = Json::array();
     for (const auto& line : _log.Take())
-        if (line.level != engine::LogLevel::Information) log.push_back(Json::array({engine::LogLevelName(line.level), line.text}));
+        if (line.level != core::LogLevel::Information) log.push_back(Json::array({core::LogLevelName(line.level), line.text}));
     j["log"] = log;
     return j.dump();
 }

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/log.h"
+#include "core/log.h"
 #include "engine/loop/engine.h"
 #include "game/services/ad_policy.h"
 #include "game/services/game_analytics.h"
@@ -21,7 +21,7 @@ namespace app {
 
 struct SessionOptions {
     std::uint64_t seed = 1;
-    engine::Ticks utcStart = 0;
+    core::Ticks utcStart = 0;
     std::string dataDir;
 };
 
@@ -43,7 +43,7 @@ public:
     void Restart();
 
     // One frame of `seconds`, the wall clock at `utcNow`.
-    void Frame(double seconds, engine::Ticks utcNow) { _engine->Frame(seconds, utcNow); }
+    void Frame(double seconds, core::Ticks utcNow) { _engine->Frame(seconds, utcNow); }
     void SetFocus(bool hasFocus) { _engine->SetFocus(hasFocus); }
 
     // Adds an animal of a random unlocked formula, as a newly grown one (the desktop debug key).
@@ -64,7 +64,7 @@ private:
     game::RecordingAdPolicy _ads;
     game::SimpleHouseScreens _screens;
     game::MemorySaveStore _saveStore;
-    engine::CapturingLogSink _log;
+    core::CapturingLogSink _log;
 };
 
 }  // namespace app

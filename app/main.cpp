@@ -11,7 +11,7 @@
 #include "app/scenario_runner.h"
 #include "app/startup_timing.h"
 #include "backends/sdl/offscreen_renderer.h"
-#include "engine/core/log.h"
+#include "core/log.h"
 #include "engine/scene/scene.h"
 #include "platform/data_dir.h"
 #include "platform/process_info.h"
@@ -26,7 +26,7 @@ std::filesystem::path ContentDir(const app::Options& o) {
 }
 
 int RunScript(app::GameSession& session, const app::Options& o, const std::filesystem::path& contentDir,
-              engine::Ticks utcStart) {
+              core::Ticks utcStart) {
     std::vector<app::ScenarioCommand> commands;
     std::string error;
     {
@@ -116,10 +116,10 @@ int main(int argc, char** argv) {
     }
 
     // The scenario runner prints only dumps on standard output; its log goes to the dumps.
-    if (options->headless) engine::Log::SetConsole(false);
+    if (options->headless) core::Log::SetConsole(false);
 
     platform::SystemClock clock;
-    engine::Ticks utcStart = clock.UtcNow();
+    core::Ticks utcStart = clock.UtcNow();
     app::SessionOptions so;
     so.seed = options->seedGiven ? options->seed : static_cast<std::uint64_t>(utcStart);
     so.utcStart = utcStart;

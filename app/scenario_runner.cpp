@@ -34,7 +34,7 @@ std::optional<double> Seconds(const std::string& s) {
     return v;
 }
 
-std::optional<engine::Vec2> WorldPoint(const std::string& s) {
+std::optional<core::Vec2> WorldPoint(const std::string& s) {
     auto comma = s.find(',');
     if (comma == std::string::npos) return std::nullopt;
     float x = 0, y = 0;
@@ -42,17 +42,17 @@ std::optional<engine::Vec2> WorldPoint(const std::string& s) {
     auto b = std::from_chars(s.data() + comma + 1, s.data() + s.size(), y);
     if (a.ec != std::errc() || a.ptr != s.data() + comma || b.ec != std::errc() || b.ptr != s.data() + s.size())
         return std::nullopt;
-    return engine::Vec2{x, y};
+    return core::Vec2{x, y};
 }
 
 // The point a player would touch on an object: the centre of its hit box, else its position.
-engine::Vec3 TouchPoint(const engine::SceneObject& o) {
+core::Vec3 TouchPoint(const engine::SceneObject& o) {
     if (auto* c = o.GetComponent<engine::Collider2D>()) {
-        engine::Vec2 p = c->WorldCenter();
+        core::Vec2 p = c->WorldCenter();
         return {p.x, p.y, 0};
     }
     for (auto* c : o.GetComponentsInChildren<engine::Collider2D>()) {
-        engine::Vec2 p = c->WorldCenter();
+        core::Vec2 p = c->WorldCenter();
         return {p.x, p.y, 0};
     }
     return o.WorldPosition();
@@ -111,12 +111,12 @@ std::optional<std::vector<ScenarioCommand>> ParseScenario(std::istream& in, std:
     return commands;
 }
 
-ScenarioRunner::ScenarioRunner(GameSession& session, engine::Ticks utcStart, std::ostream& out)
+ScenarioRunner::ScenarioRunner(GameSession& session, core::Ticks utcStart, std::ostream& out)
     : _session(session), _out(out), _utcNow(utcStart) {}
 
 void ScenarioRunner::StepFrame() {
     // 1/60 s is not a whole number of ticks: carry the remainder so 60 frames are exactly 1 s.
-    _subTicks += engine::kTicksPerSecond;
+    _subTicks += core::kTicksPerSecond;
     _utcNow += _subTicks / kFramesPerSecond;
     _subTicks %= kFramesPerSecond;
     _session.Frame(1.0 / kFramesPerSecond, _utcNow);
@@ -133,7 +133,7 @@ bool ScenarioRunner::Run(const std::vector<ScenarioCommand>& commands, std::stri
     return true;
 }
 
-std::optional<engine::Vec2> ScenarioRunner::TargetScreenPoint(const std::string& target, std::string& error) {
+std::optional<core::Vec2> ScenarioRunner::TargetScreenPoint(const std::string& target, std::string& error) {
     engine::Scene* scene = _session.Engine().CurrentScene();
     const engine::Camera* cam = scene ? scene->MainCamera() : nullptr;
     game::House* house = _session.House();
@@ -168,17 +168,17 @@ std::optional<engine::Vec2> ScenarioRunner::TargetScreenPoint(const std::string&
     return std::nullopt;
 }
 
-void ScenarioRunner::Press(engine::Vec2 s) {
+void ScenarioRunner::Press(core::Vec2 s) {
     _session.Engine().Input().Queue({engine::PointerEvent::Type::Down, 0, s});
     StepFrame();
 }
 
-void ScenarioRunner::Move(engine::Vec2 s) {
+void ScenarioRunner::Move(core::Vec2 s) {
     _session.Engine().Input().Queue({engine::PointerEvent::Type::Move, 0, s});
     StepFrame();
 }
 
-void ScenarioRunner::Release(engine::Vec2 s) {
+void ScenarioRunner::Release(core::Vec2 s) {
     _session.Engine().Input().Queue({engine::PointerEvent::Type::Up, 0, s});
     StepFrame();
 }
@@ -192,7 +192,7 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c, std::string& error) {
             return true;
         }
         case K::WallClock:
-            _utcNow += engine::SecondsToTicks(c.seconds);
+            _utcNow += core::SecondsToTicks(c.seconds);
             return true;
         case K::Spawn: {
             game::House* house = _session.House();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/core/ticks.h"
+#include "core/math.h"
+#include "core/ticks.h"
 
 namespace app {
 
@@ -32,25 +32,25 @@ class ScenarioRunner {
 public:
     using ScreenshotWriter = std::function<bool(const std::string& path, std::string& error)>;
 
-    ScenarioRunner(GameSession& session, engine::Ticks utcStart, std::ostream& out);
+    ScenarioRunner(GameSession& session, core::Ticks utcStart, std::ostream& out);
     void SetScreenshotWriter(ScreenshotWriter writer) { _screenshot = std::move(writer); }
 
     // Runs the commands in order; false with "line N: reason" in `error` on the first that fails.
     bool Run(const std::vector<ScenarioCommand>& commands, std::string& error);
     // One frame of 1/60 s.
     void StepFrame();
-    engine::Ticks UtcNow() const { return _utcNow; }
+    core::Ticks UtcNow() const { return _utcNow; }
 
 private:
     bool Execute(const ScenarioCommand& c, std::string& error);
-    std::optional<engine::Vec2> TargetScreenPoint(const std::string& target, std::string& error);
-    void Press(engine::Vec2 screen);
-    void Move(engine::Vec2 screen);
-    void Release(engine::Vec2 screen);
+    std::optional<core::Vec2> TargetScreenPoint(const std::string& target, std::string& error);
+    void Press(core::Vec2 screen);
+    void Move(core::Vec2 screen);
+    void Release(core::Vec2 screen);
 
     GameSession& _session;
     std::ostream& _out;
-    engine::Ticks _utcNow;
+    core::Ticks _utcNow;
     std::int64_t _subTicks = 0;  // the wall clock's remainder, in 1/60 of a tick
     ScreenshotWriter _screenshot;
 };

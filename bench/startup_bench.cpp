@@ -17,7 +17,7 @@
 namespace {
 
 const std::string kContent = std::string(NESTLING_BUILD_DIR) + "/content";
-constexpr engine::Ticks kStart = engine::TicksFromUnixMicros(1'767'225'600'000'000);
+constexpr core::Ticks kStart = core::TicksFromUnixMicros(1'767'225'600'000'000);
 
 game::GameContent Content() {
     std::string error;
@@ -39,7 +39,7 @@ BENCHMARK(BM_LoadContent)->Unit(benchmark::kMillisecond);
 
 // Content, scene start-up and the first simulated frame: the headless start.
 void BM_StartToFirstHeadlessFrame(benchmark::State& state) {
-    engine::Log::SetConsole(false);
+    core::Log::SetConsole(false);
     for (auto _ : state) {
         auto session = NewSession();
         session->Start();
@@ -51,7 +51,7 @@ BENCHMARK(BM_StartToFirstHeadlessFrame)->Unit(benchmark::kMillisecond);
 
 // The same plus the first picture through the software renderer, pictures decoded from disk.
 void BM_StartToFirstRenderedFrame(benchmark::State& state) {
-    engine::Log::SetConsole(false);
+    core::Log::SetConsole(false);
     for (auto _ : state) {
         auto session = NewSession();
         session->Start();
@@ -66,20 +66,20 @@ BENCHMARK(BM_StartToFirstRenderedFrame)->Unit(benchmark::kMillisecond);
 
 // A steady frame of a full house: every nest taken and animals on the floor.
 void BM_HouseFrame(benchmark::State& state) {
-    engine::Log::SetConsole(false);
+    core::Log::SetConsole(false);
     auto session = NewSession();
     session->Start();
     for (int i = 0; i < 20; ++i) session->SpawnRandomUnlocked();
-    engine::Ticks now = kStart;
+    core::Ticks now = kStart;
     for (auto _ : state) {
-        now += engine::kTicksPerSecond / 60;
+        now += core::kTicksPerSecond / 60;
         session->Frame(1.0 / 60, now);
     }
 }
 BENCHMARK(BM_HouseFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderHouseFrame(benchmark::State& state) {
-    engine::Log::SetConsole(false);
+    core::Log::SetConsole(false);
     auto session = NewSession();
     session->Start();
     for (int i = 0; i < 20; ++i) session->SpawnRandomUnlocked();

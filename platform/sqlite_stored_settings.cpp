@@ -9,7 +9,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "core/log.h"
 
 namespace platform {
 
@@ -184,7 +184,7 @@ Result<Opened> OpenDatabase(const std::filesystem::path& file, OpenFailure& fail
             default:
                 break;
         }
-        engine::Log::Warning("stored settings: ignoring \"" + key +
+        core::Log::Warning("stored settings: ignoring \"" + key +
                              "\", which holds neither an int nor a string");
         return true;
     });
@@ -252,21 +252,21 @@ Result<std::unique_ptr<SqliteStoredSettings>> SqliteStoredSettings::Open(const s
     if (first) return make(std::move(first).Value());
     std::string where = "stored settings " + file.string() + ": ";
     if (!failure.fileIsBad) {
-        engine::Log::Error(where + failure.text);
+        core::Log::Error(where + failure.text);
         return Out::Fail(where + failure.text);
     }
 
     auto aside = MoveAside(file);
     if (!aside) {
         std::string text = where + failure.text + "; " + aside.Error();
-        engine::Log::Error(text);
+        core::Log::Error(text);
         return Out::Fail(text);
     }
-    engine::Log::Error(where + failure.text + "; kept it as " + aside->string() + " and started empty");
+    core::Log::Error(where + failure.text + "; kept it as " + aside->string() + " and started empty");
 
     auto second = OpenDatabase(file, failure);
     if (second) return make(std::move(second).Value());
-    engine::Log::Error(where + "cannot start over: " + failure.text);
+    core::Log::Error(where + "cannot start over: " + failure.text);
     return Out::Fail(where + "cannot start over: " + failure.text);
 }
 
@@ -309,7 +309,7 @@ bool SqliteStoredSettings::Flush() {
         _pending.clear();
         return true;
     }
-    engine::Log::Error("stored settings " + _file.string() + ": flush failed, " +
+    core::Log::Error("stored settings " + _file.string() + ": flush failed, " +
                        std::to_string(_pending.size()) + " changes kept for the next try: " + error);
     return false;
 }

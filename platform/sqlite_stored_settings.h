@@ -37,7 +37,7 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
-    // Logs an error (engine::Log) when it returns false.
+    // Logs an error (core::Log) when it returns false.
     bool Flush() override;
 
     // Keys changed or deleted since the last successful flush.

@@ -5,7 +5,7 @@
 namespace platform {
 
 namespace {
-using TickDuration = std::chrono::duration<engine::Ticks, std::ratio<1, engine::kTicksPerSecond>>;
+using TickDuration = std::chrono::duration<core::Ticks, std::ratio<1, core::kTicksPerSecond>>;
 }
 
 SystemClock::SystemClock() : _start(std::chrono::steady_clock::now()) {}
@@ -14,12 +14,12 @@ double SystemClock::SecondsSinceStart() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
 }
 
-engine::Ticks SystemClock::UtcNow() const {
+core::Ticks SystemClock::UtcNow() const {
     return ToTicks(std::chrono::system_clock::now());
 }
 
-engine::Ticks SystemClock::ToTicks(std::chrono::system_clock::time_point instant) {
-    return engine::kUnixEpochTicks + std::chrono::floor<TickDuration>(instant.time_since_epoch()).count();
+core::Ticks SystemClock::ToTicks(std::chrono::system_clock::time_point instant) {
+    return core::kUnixEpochTicks + std::chrono::floor<TickDuration>(instant.time_since_epoch()).count();
 }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "core/log.h"
 
 namespace sdl {
 
@@ -35,7 +35,7 @@ SDL_Texture* ImageCache::Load(const std::string& key) {
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (!pixels) {
-        engine::Log::Warning("image '" + key + "' not loaded from " + path.string() + ": " +
+        core::Log::Warning("image '" + key + "' not loaded from " + path.string() + ": " +
                              stbi_failure_reason());
         return nullptr;
     }
@@ -48,7 +48,7 @@ SDL_Texture* ImageCache::Load(const std::string& key) {
     }
     stbi_image_free(pixels);
     if (!texture) {
-        engine::Log::Warning("image '" + key + "' has no texture: " + SDL_GetError());
+        core::Log::Warning("image '" + key + "' has no texture: " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/math.h"
+#include "core/math.h"
 #include "engine/render/screen.h"
 
 namespace sdl {
@@ -9,14 +9,14 @@ namespace sdl {
 // (on a high-density display, more than the window's size in points).
 struct OutputFit {
     float Scale = 1;
-    engine::Vec2 Offset;  // output pixels from the output's top-left to the logical origin
-    engine::Vec2 Size;    // of the logical screen, in output pixels
+    core::Vec2 Offset;  // output pixels from the output's top-left to the logical origin
+    core::Vec2 Size;    // of the logical screen, in output pixels
 
     static OutputFit Fit(int outputWidth, int outputHeight, const engine::Screen& logical);
 
-    engine::Vec2 ToOutput(engine::Vec2 logical) const { return Offset + logical * Scale; }
-    engine::Vec2 ToLogical(engine::Vec2 output) const {
-        return Scale > 0 ? (output - Offset) * (1 / Scale) : engine::Vec2{};
+    core::Vec2 ToOutput(core::Vec2 logical) const { return Offset + logical * Scale; }
+    core::Vec2 ToLogical(core::Vec2 output) const {
+        return Scale > 0 ? (output - Offset) * (1 / Scale) : core::Vec2{};
     }
 };
 

@@ -7,15 +7,15 @@ namespace sdl {
 namespace {
 
 Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::lround(engine::Clamp01(v) * 255));
+    return static_cast<Uint8>(std::lround(core::Clamp01(v) * 255));
 }
 
-SDL_Color ToSdl(const engine::Color& c) {
+SDL_Color ToSdl(const core::Color& c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
 // Where a picture that failed to load would be: visible, but plainly not art.
-constexpr engine::Color kPlaceholder{0.78f, 0.78f, 0.8f, 0.75f};
+constexpr core::Color kPlaceholder{0.78f, 0.78f, 0.8f, 0.75f};
 // The bars beside the logical screen are the background in shadow.
 constexpr float kBarShade = 0.55f;
 
@@ -34,7 +34,7 @@ SdlDrawer::Placed SdlDrawer::Place(const engine::DrawItem& item, const ViewTrans
 
 void SdlDrawer::Clear(const ViewTransform& view) {
     SDL_RenderSetClipRect(_renderer, nullptr);
-    const engine::Color& bg = view.Background;
+    const core::Color& bg = view.Background;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, ToByte(bg.r * kBarShade), ToByte(bg.g * kBarShade),
                            ToByte(bg.b * kBarShade), 255);
@@ -92,7 +92,7 @@ void SdlDrawer::Draw(const engine::DrawList& list, const ViewTransform& view) {
 void SdlDrawer::DrawImage(const engine::DrawItem& item, const Placed& placed) {
     SDL_Texture* texture = _images.Get(item.image);
     if (!texture) {
-        engine::Color c = kPlaceholder;
+        core::Color c = kPlaceholder;
         c.a *= item.color.a;
         const float radius = 0.2f * std::min(std::abs(placed.Size.x), std::abs(placed.Size.y));
         _mesh.AddRoundedRect(placed.Center, placed.Size, radius, item.rotation, ToSdl(c));

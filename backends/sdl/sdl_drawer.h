@@ -33,8 +33,8 @@ public:
 
 private:
     struct Placed {
-        engine::Vec2 Center;  // output pixels
-        engine::Vec2 Size;
+        core::Vec2 Center;  // output pixels
+        core::Vec2 Size;
         float Scale;  // output pixels per unit of the item's space
     };
     Placed Place(const engine::DrawItem& item, const ViewTransform& view) const;

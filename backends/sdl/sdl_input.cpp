@@ -11,7 +11,7 @@ PointerMapping PointerMapping::Of(const SdlWindow& window) {
     return {window.WindowSize(), window.OutputSize(), window.Logical()};
 }
 
-engine::Vec2 PointerMapping::WindowToLogical(float x, float y) const {
+core::Vec2 PointerMapping::WindowToLogical(float x, float y) const {
     const float toOutputX =
         WindowSize.x > 0 ? static_cast<float>(OutputSize.x) / static_cast<float>(WindowSize.x) : 1;
     const float toOutputY =
@@ -90,7 +90,7 @@ void SdlInput::Handle(const SDL_Event& event) {
 void SdlInput::Finger(const SDL_TouchFingerEvent& f, Uint32 type) {
     // Touches SDL makes up from the mouse: the mouse itself is already touch 0.
     if (f.touchId == SDL_MOUSE_TOUCHID) return;
-    const engine::Vec2 position = _mapping.WindowToLogical(f.x * static_cast<float>(_mapping.WindowSize.x),
+    const core::Vec2 position = _mapping.WindowToLogical(f.x * static_cast<float>(_mapping.WindowSize.x),
                                                            f.y * static_cast<float>(_mapping.WindowSize.y));
     int slot = -1;
     for (int i = 0; i < static_cast<int>(_fingers.size()); ++i) {
@@ -122,7 +122,7 @@ void SdlInput::Finger(const SDL_TouchFingerEvent& f, Uint32 type) {
     }
 }
 
-void SdlInput::Pointer(Type type, int touchId, engine::Vec2 position) {
+void SdlInput::Pointer(Type type, int touchId, core::Vec2 position) {
     if (OnPointer) OnPointer(engine::PointerEvent{type, touchId, position});
 }
 
@@ -133,7 +133,7 @@ void SdlInput::ReleaseAll() {
     }
     for (std::size_t i = 0; i < _fingers.size(); ++i) {
         if (!_fingers[i]) continue;
-        const engine::Vec2 position = _fingers[i]->Position;
+        const core::Vec2 position = _fingers[i]->Position;
         _fingers[i].reset();
         Pointer(Type::Up, static_cast<int>(i), position);
     }

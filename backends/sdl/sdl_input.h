@@ -21,7 +21,7 @@ struct PointerMapping {
     engine::Screen Logical;
 
     static PointerMapping Of(const SdlWindow& window);
-    engine::Vec2 WindowToLogical(float x, float y) const;
+    core::Vec2 WindowToLogical(float x, float y) const;
 };
 
 // Turns SDL events into the engine's input. The left mouse button is touch 0; fingers take the
@@ -47,7 +47,7 @@ public:
     bool QuitRequested() const { return _quitRequested; }
 
 private:
-    void Pointer(engine::PointerEvent::Type type, int touchId, engine::Vec2 position);
+    void Pointer(engine::PointerEvent::Type type, int touchId, core::Vec2 position);
     void Focus(bool hasFocus);
     void Quit();
     void Finger(const SDL_TouchFingerEvent& finger, Uint32 type);
@@ -57,11 +57,11 @@ private:
     struct FingerSlot {
         SDL_TouchID Device;
         SDL_FingerID Finger;
-        engine::Vec2 Position;
+        core::Vec2 Position;
     };
     PointerMapping _mapping;
     bool _mouseHeld = false;
-    engine::Vec2 _mousePosition;
+    core::Vec2 _mousePosition;
     std::array<std::optional<FingerSlot>, engine::PointerInput::kMaxTouches> _fingers{};
     bool _hasFocus = true;
     bool _quitRequested = false;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "backends/sdl/png_writer.h"
-#include "engine/core/log.h"
+#include "core/log.h"
 
 namespace sdl {
 
@@ -64,7 +64,7 @@ platform::Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowOptions
         renderer = SDL_CreateRenderer(
             window, -1, SDL_RENDERER_ACCELERATED | (options.Vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (!renderer) {
-            engine::Log::Warning(std::string("no accelerated renderer, drawing in software: ") +
+            core::Log::Warning(std::string("no accelerated renderer, drawing in software: ") +
                                  SDL_GetError());
             software = true;
         }

@@ -7,7 +7,7 @@
 namespace sdl {
 namespace {
 
-using engine::Vec2;
+using core::Vec2;
 
 // The fringe straddles the true edge: half a pixel inside, half outside.
 constexpr float kFringe = 0.5f;

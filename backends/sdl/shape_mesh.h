@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/math.h"
+#include "core/math.h"
 
 namespace sdl {
 
@@ -14,9 +14,9 @@ class ShapeMesh {
 public:
     // `center` and `size` (full extents) in output pixels; `rotation` degrees counter-clockwise as
     // seen on screen. `radius` is clamped to half the shorter side.
-    void AddRoundedRect(engine::Vec2 center, engine::Vec2 size, float radius, float rotation,
+    void AddRoundedRect(core::Vec2 center, core::Vec2 size, float radius, float rotation,
                         SDL_Color color);
-    void AddEllipse(engine::Vec2 center, engine::Vec2 size, float rotation, SDL_Color color);
+    void AddEllipse(core::Vec2 center, core::Vec2 size, float rotation, SDL_Color color);
 
     bool Empty() const { return _indices.empty(); }
     void Clear();
@@ -29,12 +29,12 @@ public:
 private:
     // Adds a fan from the centre over `inner`, and the fringe between `inner` and `outer` (same
     // length, matching points), in local coordinates around the shape's centre.
-    void AddOutline(const std::vector<engine::Vec2>& inner, const std::vector<engine::Vec2>& outer,
-                    engine::Vec2 center, float rotation, SDL_Color color);
+    void AddOutline(const std::vector<core::Vec2>& inner, const std::vector<core::Vec2>& outer,
+                    core::Vec2 center, float rotation, SDL_Color color);
 
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
-    std::vector<engine::Vec2> _inner, _outer;
+    std::vector<core::Vec2> _inner, _outer;
 };
 
 }  // namespace sdl

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
+#include "core/log.h"
 
 namespace sdl {
 namespace {
@@ -28,7 +28,7 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath, std::size_t c
     : _renderer(renderer), _fontPath(std::move(fontPath)), _capacity(std::max<std::size_t>(capacity, 1)) {
     _ttfReady = TTF_Init() == 0;
     if (!_ttfReady)
-        engine::Log::Warning(std::string("text disabled, font library failed: ") + TTF_GetError());
+        core::Log::Warning(std::string("text disabled, font library failed: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
@@ -52,7 +52,7 @@ TTF_Font* TextCache::Font(int lineHeight) {
         constexpr int kProbe = 200;
         TTF_Font* probe = TTF_OpenFont(_fontPath.c_str(), kProbe);
         if (!probe || TTF_FontHeight(probe) <= 0) {
-            engine::Log::Warning("text disabled, font " + _fontPath + " not loaded: " + TTF_GetError());
+            core::Log::Warning("text disabled, font " + _fontPath + " not loaded: " + TTF_GetError());
             if (probe) TTF_CloseFont(probe);
             _fontFailed = true;
             return nullptr;
@@ -69,7 +69,7 @@ TTF_Font* TextCache::Font(int lineHeight) {
         std::max(1, static_cast<int>(std::lround(static_cast<float>(lineHeight) * _pointsPerLine)));
     TTF_Font* font = TTF_OpenFont(_fontPath.c_str(), points);
     if (!font) {
-        engine::Log::Warning("font " + _fontPath + " not loaded: " + TTF_GetError());
+        core::Log::Warning("font " + _fontPath + " not loaded: " + TTF_GetError());
         _fontFailed = true;
         return nullptr;
     }
@@ -106,7 +106,7 @@ TextCache::Entry TextCache::Render(const std::string& text, int lineHeight, SDL_
                                ? TTF_RenderUTF8_Blended(font, text.c_str(), color)
                                : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, 0);
     if (!surface) {
-        engine::Log::Warning("text '" + text + "' not rendered: " + TTF_GetError());
+        core::Log::Warning("text '" + text + "' not rendered: " + TTF_GetError());
         return {};
     }
     Entry entry;

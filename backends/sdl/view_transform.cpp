@@ -22,14 +22,14 @@ float ViewTransform::PixelsPerUnit() const {
     return OrthographicSize > 0 ? static_cast<float>(Logical.height) / 2 / OrthographicSize : 0.0f;
 }
 
-engine::Vec2 ViewTransform::WorldToLogical(engine::Vec2 world) const {
+core::Vec2 ViewTransform::WorldToLogical(core::Vec2 world) const {
     const float w = static_cast<float>(Logical.width);
     const float h = static_cast<float>(Logical.height);
     return {(world.x - Center.x) / HalfWidth() * w / 2 + w / 2,
             h / 2 - (world.y - Center.y) / OrthographicSize * h / 2};
 }
 
-engine::Vec2 ViewTransform::LogicalToWorld(engine::Vec2 logical) const {
+core::Vec2 ViewTransform::LogicalToWorld(core::Vec2 logical) const {
     const float w = static_cast<float>(Logical.width);
     const float h = static_cast<float>(Logical.height);
     return {Center.x + (logical.x - w / 2) / (w / 2) * HalfWidth(),

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/math.h"
+#include "core/math.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -10,18 +10,18 @@ namespace sdl {
 
 // What the main camera sees, as plain values: world units to logical pixels (origin top-left, y down).
 struct ViewTransform {
-    engine::Vec2 Center;
+    core::Vec2 Center;
     float OrthographicSize = 5;  // half the view's height in world units
     engine::Screen Logical;
-    engine::Color Background{0.55f, 0.8f, 0.95f, 1};
+    core::Color Background{0.55f, 0.8f, 0.95f, 1};
 
     static ViewTransform FromCamera(const engine::Camera& camera);
 
     float HalfWidth() const;
     // Logical pixels per world unit; the same along both axes, so circles stay round.
     float PixelsPerUnit() const;
-    engine::Vec2 WorldToLogical(engine::Vec2 world) const;
-    engine::Vec2 LogicalToWorld(engine::Vec2 logical) const;
+    core::Vec2 WorldToLogical(core::Vec2 world) const;
+    core::Vec2 LogicalToWorld(core::Vec2 logical) const;
 };
 
 }  // namespace sdl

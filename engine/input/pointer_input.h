@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "core/math.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ struct PointerEvent {
     enum class Type { Down, Move, Up };
     Type type = Type::Down;
     int touchId = 0;
-    Vec2 position;  // screen: logical pixels, origin top-left
+    core::Vec2 position;  // screen: logical pixels, origin top-left
 };
 
 struct Touch {
@@ -20,7 +20,7 @@ struct Touch {
     bool pressed = false;   // went down this frame
     bool held = false;      // down at the end of this frame
     bool released = false;  // went up this frame
-    Vec2 position;
+    core::Vec2 position;
 };
 
 // Touch and pointer state for one frame. Events queue up between frames and are applied at the
@@ -38,17 +38,17 @@ public:
     bool Pressed() const { return _touches[0].pressed; }
     bool Held() const { return _touches[0].held; }
     bool Released() const { return _touches[0].released; }
-    Vec2 Position() const { return _touches[0].position; }
+    core::Vec2 Position() const { return _touches[0].position; }
 
     // The screen interface answers whether a screen point lies on one of its elements.
-    void SetInterfaceHitTest(std::function<bool(Vec2)> test) { _interfaceHitTest = std::move(test); }
+    void SetInterfaceHitTest(std::function<bool(core::Vec2)> test) { _interfaceHitTest = std::move(test); }
     // True if at least one touch is active and the first touch is over the screen interface.
     bool IsPointerOverUI() const;
 
 private:
     std::array<Touch, kMaxTouches> _touches{};
     std::vector<PointerEvent> _queued;
-    std::function<bool(Vec2)> _interfaceHitTest;
+    std::function<bool(core::Vec2)> _interfaceHitTest;
 };
 
 }  // namespace engine

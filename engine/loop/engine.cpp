@@ -2,10 +2,10 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
-#include "engine/tasks/frame_scheduler.h"
-#include "engine/tasks/main_thread_queue.h"
-#include "engine/tasks/timers.h"
-#include "engine/tasks/worker_pool.h"
+#include "core/tasks/frame_scheduler.h"
+#include "core/tasks/main_thread_queue.h"
+#include "core/tasks/timers.h"
+#include "core/tasks/worker_pool.h"
 
 namespace engine {
 
@@ -13,10 +13,10 @@ Engine::Engine(const EngineOptions& options)
     : _clock(options.utcStart),
       _random(options.seed),
       _screen(options.screen),
-      _queue(std::make_unique<MainThreadQueue>()),
-      _frames(std::make_unique<FrameScheduler>(_clock)),
-      _timers(std::make_unique<Timers>(_clock)),
-      _workers(std::make_unique<WorkerPool>(options.workerThreads)),
+      _queue(std::make_unique<core::MainThreadQueue>()),
+      _frames(std::make_unique<core::FrameScheduler>(_clock)),
+      _timers(std::make_unique<core::Timers>(_clock)),
+      _workers(std::make_unique<core::WorkerPool>(options.workerThreads)),
       _fixedStep(options.fixedStep) {}
 
 Engine::~Engine() {
@@ -34,7 +34,7 @@ Scene& Engine::LoadScene(const std::function<void(Scene&)>& build) {
 
 void Engine::UnloadScene() { _scene.reset(); }
 
-void Engine::Frame(double unscaledSeconds, Ticks utcNow) {
+void Engine::Frame(double unscaledSeconds, core::Ticks utcNow) {
     _clock.BeginFrame(unscaledSeconds, utcNow);
     _input.BeginFrame();
     _pumps.Raise();

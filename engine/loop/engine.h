@@ -2,24 +2,27 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/clock.h"
-#include "engine/core/event.h"
-#include "engine/core/random.h"
+#include "core/clock.h"
+#include "core/event.h"
+#include "core/random.h"
 #include "engine/input/pointer_input.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 
-namespace engine {
-
-class Scene;
+namespace core {
 class MainThreadQueue;
 class FrameScheduler;
 class Timers;
 class WorkerPool;
+}  // namespace core
+
+namespace engine {
+
+class Scene;
 
 struct EngineOptions {
     std::uint64_t seed = 1;
-    Ticks utcStart = 0;
+    core::Ticks utcStart = 0;
     Screen screen;
     int workerThreads = 2;
     double fixedStep = 0.02;  // seconds of game time per physics step
@@ -34,18 +37,18 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    Clock& GetClock() { return _clock; }
-    Random& GetRandom() { return _random; }
+    core::Clock& GetClock() { return _clock; }
+    core::Random& GetRandom() { return _random; }
     PointerInput& Input() { return _input; }
     Screen& GetScreen() { return _screen; }
     const Screen& GetScreen() const { return _screen; }
-    MainThreadQueue& Queue() { return *_queue; }
-    FrameScheduler& Frames() { return *_frames; }
-    Timers& GetTimers() { return *_timers; }
-    WorkerPool& Workers() { return *_workers; }
+    core::MainThreadQueue& Queue() { return *_queue; }
+    core::FrameScheduler& Frames() { return *_frames; }
+    core::Timers& GetTimers() { return *_timers; }
+    core::WorkerPool& Workers() { return *_workers; }
 
     // Per-frame callbacks run after input (the outside SDKs deliver their callbacks here).
-    Event<>& Pumps() { return _pumps; }
+    core::Event<>& Pumps() { return _pumps; }
 
     // Destroys the current scene (if any), builds a new one with `build` and runs its start-up:
     // every Awake, then every Start, before the first frame.
@@ -56,7 +59,7 @@ public:
     // One frame that lasted `unscaledSeconds`, with the wall clock at `utcNow`. The order is fixed:
     // clock, input, pumps, main-thread queue, frame-yield resumptions, fixed steps, starts,
     // per-frame components (in their execution order), timers, end-of-frame destruction.
-    void Frame(double unscaledSeconds, Ticks utcNow);
+    void Frame(double unscaledSeconds, core::Ticks utcNow);
     // The app gained or lost focus: every behaviour hears it at once.
     void SetFocus(bool hasFocus);
 
@@ -64,15 +67,15 @@ public:
     const DrawList& BuildDrawList();
 
 private:
-    Clock _clock;
-    Random _random;
+    core::Clock _clock;
+    core::Random _random;
     PointerInput _input;
     Screen _screen;
-    std::unique_ptr<MainThreadQueue> _queue;
-    std::unique_ptr<FrameScheduler> _frames;
-    std::unique_ptr<Timers> _timers;
-    std::unique_ptr<WorkerPool> _workers;
-    Event<> _pumps;
+    std::unique_ptr<core::MainThreadQueue> _queue;
+    std::unique_ptr<core::FrameScheduler> _frames;
+    std::unique_ptr<core::Timers> _timers;
+    std::unique_ptr<core::WorkerPool> _workers;
+    core::Event<> _pumps;
     std::unique_ptr<Scene> _scene;
     DrawList _drawList;
     double _fixedStep;

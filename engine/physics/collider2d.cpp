@@ -10,12 +10,12 @@
 
 namespace engine {
 
-Collider2D& Collider2D::Box(SceneObject& object, Vec2 size, Vec2 offset) {
+Collider2D& Collider2D::Box(SceneObject& object, core::Vec2 size, core::Vec2 offset) {
     return object.AddComponent<Collider2D>(Shape::Box, size, offset);
 }
 
-Collider2D& Collider2D::Circle(SceneObject& object, float radius, Vec2 offset) {
-    return object.AddComponent<Collider2D>(Shape::Circle, Vec2{radius * 2, radius * 2}, offset);
+Collider2D& Collider2D::Circle(SceneObject& object, float radius, core::Vec2 offset) {
+    return object.AddComponent<Collider2D>(Shape::Circle, core::Vec2{radius * 2, radius * 2}, offset);
 }
 
 Collider2D::~Collider2D() = default;
@@ -27,7 +27,7 @@ void Collider2D::CreateBody() {
     PhysicsWorld& pw = GetScene().Physics();
     b2BodyDef def;
     def.type = _bodyType == BodyType::Dynamic ? b2_dynamicBody : b2_staticBody;
-    Vec3 p = Object().WorldPosition();
+    core::Vec3 p = Object().WorldPosition();
     def.position = {p.x, p.y};
     def.enabled = IsActiveAndEnabled();
     _body = pw.World().CreateBody(&def);
@@ -38,12 +38,12 @@ void Collider2D::CreateBody() {
 void Collider2D::RebuildFixture() {
     if (!_body) return;
     if (_fixture) _body->DestroyFixture(_fixture);
-    Vec3 s = Object().WorldScale();
+    core::Vec3 s = Object().WorldScale();
     _bakedScale = {std::fabs(s.x), std::fabs(s.y)};
     b2FixtureDef fd;
     fd.density = 1;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    Vec2 off{_offset.x * s.x, _offset.y * s.y};
+    core::Vec2 off{_offset.x * s.x, _offset.y * s.y};
     b2PolygonShape box;
     b2CircleShape circle;
     if (_shape == Shape::Box) {
@@ -58,7 +58,7 @@ void Collider2D::RebuildFixture() {
     _fixture = _body->CreateFixture(&fd);
 }
 
-void Collider2D::SetSize(Vec2 size) {
+void Collider2D::SetSize(core::Vec2 size) {
     _size = size;
     RebuildFixture();
 }
@@ -91,34 +91,34 @@ void Collider2D::SyncToTransform() {
     bool on = !Object().IsDestroyed() && IsActiveAndEnabled();
     if (_body->IsEnabled() != on) _body->SetEnabled(on);
     if (!on || _bodyType == BodyType::Dynamic) return;
-    Vec3 s = Object().WorldScale();
+    core::Vec3 s = Object().WorldScale();
     if (std::fabs(std::fabs(s.x) - _bakedScale.x) > 1e-5f || std::fabs(std::fabs(s.y) - _bakedScale.y) > 1e-5f)
         RebuildFixture();
-    Vec3 p = Object().WorldPosition();
+    core::Vec3 p = Object().WorldPosition();
     _body->SetTransform({p.x, p.y}, 0);
 }
 
 void Collider2D::SyncFromBody() {
     if (!_body || _bodyType != BodyType::Dynamic || !_body->IsEnabled()) return;
     b2Vec2 p = _body->GetPosition();
-    Vec3 w = Object().WorldPosition();
+    core::Vec3 w = Object().WorldPosition();
     Object().SetWorldPosition({p.x, p.y, w.z});
 }
 
-Vec2 Collider2D::WorldCenter() const {
-    Vec3 c = Object().LocalToWorld({_offset.x, _offset.y, 0});
+core::Vec2 Collider2D::WorldCenter() const {
+    core::Vec3 c = Object().LocalToWorld({_offset.x, _offset.y, 0});
     return {c.x, c.y};
 }
 
-bool Collider2D::ContainsPoint(Vec2 p) const {
-    Vec3 s = Object().WorldScale();
-    Vec2 c = WorldCenter();
+bool Collider2D::ContainsPoint(core::Vec2 p) const {
+    core::Vec3 s = Object().WorldScale();
+    core::Vec2 c = WorldCenter();
     if (_shape == Shape::Box) {
-        Box2 b{c, {_size.x * std::fabs(s.x), _size.y * std::fabs(s.y)}};
+        core::Box2 b{c, {_size.x * std::fabs(s.x), _size.y * std::fabs(s.y)}};
         return b.Contains(p);
     }
     float r = _size.x / 2 * std::max(std::fabs(s.x), std::fabs(s.y));
-    return Distance(p, c) <= r;
+    return core::Distance(p, c) <= r;
 }
 
 }  // namespace engine

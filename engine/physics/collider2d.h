@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/event.h"
-#include "engine/core/math.h"
+#include "core/event.h"
+#include "core/math.h"
 #include "engine/scene/behaviour.h"
 
 class b2Body;
@@ -15,10 +15,10 @@ public:
     enum class Shape { Box, Circle };
     enum class BodyType { Static, Dynamic };
 
-    static Collider2D& Box(class SceneObject& object, Vec2 size, Vec2 offset = {});
-    static Collider2D& Circle(class SceneObject& object, float radius, Vec2 offset = {});
+    static Collider2D& Box(class SceneObject& object, core::Vec2 size, core::Vec2 offset = {});
+    static Collider2D& Circle(class SceneObject& object, float radius, core::Vec2 offset = {});
 
-    Collider2D(Shape shape, Vec2 size, Vec2 offset) : _shape(shape), _size(size), _offset(offset) {}
+    Collider2D(Shape shape, core::Vec2 size, core::Vec2 offset) : _shape(shape), _size(size), _offset(offset) {}
     ~Collider2D() override;
 
     void Awake() override;
@@ -27,21 +27,21 @@ public:
     void OnDestroy() override;
 
     Shape GetShape() const { return _shape; }
-    Vec2 Size() const { return _size; }  // a circle's size is its diameter on both axes
-    Vec2 Offset() const { return _offset; }
-    void SetSize(Vec2 size);
+    core::Vec2 Size() const { return _size; }  // a circle's size is its diameter on both axes
+    core::Vec2 Offset() const { return _offset; }
+    void SetSize(core::Vec2 size);
     // World-space centre of the shape.
-    Vec2 WorldCenter() const;
+    core::Vec2 WorldCenter() const;
     // Whether the world point lies inside the shape (edges included), from the current transform.
-    bool ContainsPoint(Vec2 point) const;
+    bool ContainsPoint(core::Vec2 point) const;
 
     void SetBodyType(BodyType type);
     b2Body* Body() const { return _body; }
 
     // Raised after the physics step in which this collider began or stopped touching another,
     // never from inside the step, so handlers may move, create or destroy objects.
-    Event<Collider2D&> ContactBegan;
-    Event<Collider2D&> ContactEnded;
+    core::Event<Collider2D&> ContactBegan;
+    core::Event<Collider2D&> ContactEnded;
 
 private:
     friend class PhysicsWorld;
@@ -51,12 +51,12 @@ private:
     void SyncFromBody();
 
     Shape _shape;
-    Vec2 _size;
-    Vec2 _offset;
+    core::Vec2 _size;
+    core::Vec2 _offset;
     BodyType _bodyType = BodyType::Static;
     b2Body* _body = nullptr;
     b2Fixture* _fixture = nullptr;
-    Vec2 _bakedScale{1, 1};
+    core::Vec2 _bakedScale{1, 1};
 };
 
 }  // namespace engine

@@ -35,13 +35,13 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() { _world->SetContactListener(nullptr); }
 
-void PhysicsWorld::SetGravity(Vec2 g) { _world->SetGravity({g.x, g.y}); }
+void PhysicsWorld::SetGravity(core::Vec2 g) { _world->SetGravity({g.x, g.y}); }
 
 void PhysicsWorld::SyncBodies() {
     for (auto* c : _colliders) c->SyncToTransform();
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point) {
+std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(core::Vec2 point) {
     SyncBodies();
     struct Query : b2QueryCallback {
         b2Vec2 p;

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "core/math.h"
 #include "engine/scene/object_ref.h"
 
 class b2World;
@@ -21,9 +21,9 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // Every active collider containing the point, in no particular order.
-    std::vector<Collider2D*> OverlapPointAll(Vec2 point);
+    std::vector<Collider2D*> OverlapPointAll(core::Vec2 point);
     void Step(float seconds);
-    void SetGravity(Vec2 gravity);
+    void SetGravity(core::Vec2 gravity);
     b2World& World() { return *_world; }
 
     // Which colliders began or stopped touching during the last step, as Box2D reported them.

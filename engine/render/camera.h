@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/math.h"
+#include "core/math.h"
 #include "engine/render/screen.h"
 #include "engine/scene/behaviour.h"
 
@@ -14,15 +14,15 @@ public:
     void OnDestroy() override;
 
     float orthographicSize;  // half the view's height in world units
-    Color background{0.55f, 0.8f, 0.95f, 1};
+    core::Color background{0.55f, 0.8f, 0.95f, 1};
 
     float HalfWidth() const;  // half the view's width in world units
-    Vec3 ScreenToWorld(Vec2 screen) const;
-    Vec2 WorldToScreen(Vec3 world) const;
-    Vec3 WorldToViewport(Vec3 world) const;  // depth kept
-    Vec3 ViewportToWorld(Vec3 viewport) const;
-    Vec2 ScreenToViewport(Vec2 screen) const;
-    Vec2 ViewportToScreen(Vec2 viewport) const;
+    core::Vec3 ScreenToWorld(core::Vec2 screen) const;
+    core::Vec2 WorldToScreen(core::Vec3 world) const;
+    core::Vec3 WorldToViewport(core::Vec3 world) const;  // depth kept
+    core::Vec3 ViewportToWorld(core::Vec3 viewport) const;
+    core::Vec2 ScreenToViewport(core::Vec2 screen) const;
+    core::Vec2 ViewportToScreen(core::Vec2 viewport) const;
     const Screen& GetScreen() const;
 };
 

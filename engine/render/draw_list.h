@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "core/math.h"
 
 namespace engine {
 
@@ -24,11 +24,11 @@ struct DrawItem {
     DrawSpace space = DrawSpace::World;
     std::string image;
     std::string text;
-    Vec3 position;
-    Vec2 size{1, 1};
+    core::Vec3 position;
+    core::Vec2 size{1, 1};
     float rotation = 0;  // degrees, counter-clockwise
     bool flipX = false;
-    Color color;
+    core::Color color;
     float cornerRadius = 0;
     int sortingLayer = 0;
     int sortingOrder = 0;

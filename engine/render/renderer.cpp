@@ -8,7 +8,7 @@ namespace engine {
 
 void SpriteRenderer::Draw(DrawList& out) const {
     const SceneObject& o = Object();
-    Vec3 scale = o.WorldScale();
+    core::Vec3 scale = o.WorldScale();
     DrawItem item;
     item.kind = DrawKind::Image;
     item.image = image;
@@ -24,7 +24,7 @@ void SpriteRenderer::Draw(DrawList& out) const {
 
 void ShapeRenderer::Draw(DrawList& out) const {
     const SceneObject& o = Object();
-    Vec3 scale = o.WorldScale();
+    core::Vec3 scale = o.WorldScale();
     DrawItem item;
     item.kind = shape;
     item.position = o.WorldPosition();

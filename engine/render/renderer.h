@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/math.h"
+#include "core/math.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/behaviour.h"
 
@@ -14,19 +14,19 @@ public:
 
     int sortingLayer = 0;
     int sortingOrder = 0;
-    Color color;
+    core::Color color;
 };
 
 // A picture from content, `size` world units at scale 1, centred on its object.
 class SpriteRenderer : public Renderer {
 public:
     SpriteRenderer() = default;
-    SpriteRenderer(std::string imageKey, Vec2 sizeUnits) : image(std::move(imageKey)), size(sizeUnits) {}
+    SpriteRenderer(std::string imageKey, core::Vec2 sizeUnits) : image(std::move(imageKey)), size(sizeUnits) {}
     void Draw(DrawList& out) const override;
 
     std::string image;
-    Vec2 size{1, 1};
-    Vec2 offset;  // of the picture's centre from the object, in local units
+    core::Vec2 size{1, 1};
+    core::Vec2 offset;  // of the picture's centre from the object, in local units
     bool flipX = false;
 };
 
@@ -36,7 +36,7 @@ public:
     void Draw(DrawList& out) const override;
 
     DrawKind shape = DrawKind::RoundedRect;
-    Vec2 size{1, 1};
+    core::Vec2 size{1, 1};
     float cornerRadius = 0;
 };
 

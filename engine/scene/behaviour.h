@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/core/lifetime.h"
+#include "core/lifetime.h"
 #include "engine/scene/object_ref.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ public:
     virtual int ExecutionOrder() const { return 0; }
 
     // Ends when the object is destroyed: bind timers and callbacks to it.
-    LifetimeToken Lifetime() const;
+    core::LifetimeToken Lifetime() const;
 
     virtual void Awake() {}
     virtual void OnEnable() {}

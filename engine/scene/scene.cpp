@@ -12,7 +12,7 @@ namespace engine {
 
 Scene& Behaviour::GetScene() const { return _object->GetScene(); }
 Engine& Behaviour::GetEngine() const { return _object->GetScene().GetEngine(); }
-LifetimeToken Behaviour::Lifetime() const { return _object->Lifetime(); }
+core::LifetimeToken Behaviour::Lifetime() const { return _object->Lifetime(); }
 bool Behaviour::IsActiveAndEnabled() const { return _enabled && _object->ActiveInHierarchy(); }
 
 void Behaviour::SetEnabled(bool enabled) {

@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-Vec3 Rotate(Vec3 v, float degrees) {
+core::Vec3 Rotate(core::Vec3 v, float degrees) {
     if (degrees == 0) return v;
     float r = degrees * std::numbers::pi_v<float> / 180.0f;
     float c = std::cos(r), s = std::sin(r);
@@ -56,8 +56,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     assert(parent != this);
     if (parent == _parent) return;
     bool was = ActiveInHierarchy();
-    Vec3 worldPos = WorldPosition();
-    Vec3 worldScale = WorldScale();
+    core::Vec3 worldPos = WorldPosition();
+    core::Vec3 worldScale = WorldScale();
     float worldRot = WorldRotation();
     if (_parent) {
         auto& sib = _parent->_children;
@@ -71,7 +71,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     else
         _scene->_roots.push_back(this);
     if (worldPositionStays) {
-        Vec3 ps = parent ? parent->WorldScale() : Vec3{1, 1, 1};
+        core::Vec3 ps = parent ? parent->WorldScale() : core::Vec3{1, 1, 1};
         _local.rotation = worldRot - (parent ? parent->WorldRotation() : 0.0f);
         _local.scale = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
         _local.position = parent ? parent->WorldToLocal(worldPos) : worldPos;
@@ -114,26 +114,26 @@ std::string SceneObject::Path() const {
     return _parent ? _parent->Path() + "/" + _name : _name;
 }
 
-Vec3 SceneObject::LocalToWorld(Vec3 p) const {
-    Vec3 scaled{p.x * _local.scale.x, p.y * _local.scale.y, p.z * _local.scale.z};
-    Vec3 v = Rotate(scaled, _local.rotation) + _local.position;
+core::Vec3 SceneObject::LocalToWorld(core::Vec3 p) const {
+    core::Vec3 scaled{p.x * _local.scale.x, p.y * _local.scale.y, p.z * _local.scale.z};
+    core::Vec3 v = Rotate(scaled, _local.rotation) + _local.position;
     return _parent ? _parent->LocalToWorld(v) : v;
 }
 
-Vec3 SceneObject::WorldToLocal(Vec3 world) const {
-    Vec3 inParent = _parent ? _parent->WorldToLocal(world) : world;
-    Vec3 v = Rotate(inParent - _local.position, -_local.rotation);
+core::Vec3 SceneObject::WorldToLocal(core::Vec3 world) const {
+    core::Vec3 inParent = _parent ? _parent->WorldToLocal(world) : world;
+    core::Vec3 v = Rotate(inParent - _local.position, -_local.rotation);
     return {SafeDiv(v.x, _local.scale.x), SafeDiv(v.y, _local.scale.y), SafeDiv(v.z, _local.scale.z)};
 }
 
-Vec3 SceneObject::WorldPosition() const {
+core::Vec3 SceneObject::WorldPosition() const {
     return _parent ? _parent->LocalToWorld(_local.position) : _local.position;
 }
 
-void SceneObject::SetWorldPosition(Vec3 p) { _local.position = _parent ? _parent->WorldToLocal(p) : p; }
+void SceneObject::SetWorldPosition(core::Vec3 p) { _local.position = _parent ? _parent->WorldToLocal(p) : p; }
 
-Vec3 SceneObject::WorldScale() const {
-    Vec3 s = _local.scale;
+core::Vec3 SceneObject::WorldScale() const {
+    core::Vec3 s = _local.scale;
     for (const SceneObject* o = _parent; o; o = o->_parent)
         s = {s.x * o->_local.scale.x, s.y * o->_local.scale.y, s.z * o->_local.scale.z};
     return s;

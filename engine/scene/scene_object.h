@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/lifetime.h"
+#include "core/lifetime.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object_ref.h"
 #include "engine/scene/transform.h"
@@ -26,7 +26,7 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     Scene& GetScene() const { return *_scene; }
     ObjectRef Handle() const { return ObjectRef(_control); }
-    LifetimeToken Lifetime() const { return _lifetime.Token(); }
+    core::LifetimeToken Lifetime() const { return _lifetime.Token(); }
     bool IsDestroyed() const { return _control->object == nullptr; }
 
     // "Hidden" is inactive: a hidden object and everything under it is not updated, hit or drawn.
@@ -48,17 +48,17 @@ public:
     // Transform.
     Transform& Local() { return _local; }
     const Transform& Local() const { return _local; }
-    Vec3 LocalPosition() const { return _local.position; }
-    void SetLocalPosition(Vec3 p) { _local.position = p; }
-    Vec3 LocalScale() const { return _local.scale; }
-    void SetLocalScale(Vec3 s) { _local.scale = s; }
-    Vec3 WorldPosition() const;
-    void SetWorldPosition(Vec3 p);
-    Vec3 WorldScale() const;
+    core::Vec3 LocalPosition() const { return _local.position; }
+    void SetLocalPosition(core::Vec3 p) { _local.position = p; }
+    core::Vec3 LocalScale() const { return _local.scale; }
+    void SetLocalScale(core::Vec3 s) { _local.scale = s; }
+    core::Vec3 WorldPosition() const;
+    void SetWorldPosition(core::Vec3 p);
+    core::Vec3 WorldScale() const;
     float WorldRotation() const;
     // Maps a point in this object's local space to world space, and back.
-    Vec3 LocalToWorld(Vec3 local) const;
-    Vec3 WorldToLocal(Vec3 world) const;
+    core::Vec3 LocalToWorld(core::Vec3 local) const;
+    core::Vec3 WorldToLocal(core::Vec3 world) const;
 
     // Components.
     template <typename T, typename... Args>
@@ -87,7 +87,7 @@ private:
     Transform _local;
     std::vector<std::unique_ptr<Behaviour>> _components;
     std::shared_ptr<detail::ObjectControl> _control;
-    engine::Lifetime _lifetime;
+    core::Lifetime _lifetime;
 };
 
 template <typename T, typename... Args>

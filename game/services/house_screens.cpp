@@ -35,7 +35,7 @@ void SimpleHouseScreens::RefreshCurrencyDisplays(float delaySeconds) {
     calls.push_back(delaySeconds > 0 ? "RefreshCurrencyDisplays later" : "RefreshCurrencyDisplays now");
 }
 
-void SimpleHouseScreens::FlyCurrencyIcons(CurrencyType type, engine::Vec3, int count) {
+void SimpleHouseScreens::FlyCurrencyIcons(CurrencyType type, core::Vec3, int count) {
     calls.push_back(std::string("FlyCurrencyIcons ") + (type == CurrencyType::Coins ? "coins " : "energy ") +
                     std::to_string(count));
 }

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "core/math.h"
 #include "game/world/world_types.h"
 
 namespace game {
@@ -38,7 +38,7 @@ public:
 
     // Currency displays: refresh after `delaySeconds`; fly `count` icons from a world point.
     virtual void RefreshCurrencyDisplays(float delaySeconds) = 0;
-    virtual void FlyCurrencyIcons(CurrencyType type, engine::Vec3 from, int count) = 0;
+    virtual void FlyCurrencyIcons(CurrencyType type, core::Vec3 from, int count) = 0;
 
     // Names of the screens open now, for the scenario runner's dump.
     virtual std::vector<std::string> OpenScreens() const = 0;
@@ -66,7 +66,7 @@ public:
     void RefreshShopAttentionMark() override;
     void RefreshDailyRewardButton() override;
     void RefreshCurrencyDisplays(float delaySeconds) override;
-    void FlyCurrencyIcons(CurrencyType type, engine::Vec3 from, int count) override;
+    void FlyCurrencyIcons(CurrencyType type, core::Vec3 from, int count) override;
     std::vector<std::string> OpenScreens() const override;
 
     bool shopTutorialFinished = false, petBookTutorialFinished = false, askedForReview = false,

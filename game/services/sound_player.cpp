@@ -2,7 +2,7 @@
 
 namespace game {
 
-void RecordingSoundPlayer::PlaySound(SoundType sound, bool loop, float, engine::Vec3) {
+void RecordingSoundPlayer::PlaySound(SoundType sound, bool loop, float, core::Vec3) {
     calls.push_back(std::string(loop ? "loop " : "play ") + SoundTypeName(sound));
 }
 

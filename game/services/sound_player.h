@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "core/math.h"
 #include "game/screens/sound_type.h"
 
 namespace game {
@@ -12,14 +12,14 @@ namespace game {
 class ISoundPlayer {
 public:
     virtual ~ISoundPlayer() = default;
-    virtual void PlaySound(SoundType sound, bool loop = false, float delay = 0, engine::Vec3 worldPos = {}) = 0;
+    virtual void PlaySound(SoundType sound, bool loop = false, float delay = 0, core::Vec3 worldPos = {}) = 0;
     virtual void StopSound(SoundType sound) = 0;
     virtual void MuteHouseSounds(bool muted) = 0;
 };
 
 class RecordingSoundPlayer : public ISoundPlayer {
 public:
-    void PlaySound(SoundType sound, bool loop, float delay, engine::Vec3 worldPos) override;
+    void PlaySound(SoundType sound, bool loop, float delay, core::Vec3 worldPos) override;
     void StopSound(SoundType sound) override;
     void MuteHouseSounds(bool muted) override;
 

@@ -1,13 +1,13 @@
 #include "game/world/all_formulas_container.h"
 
-#include "engine/core/log.h"
+#include "core/log.h"
 
 namespace game {
 
 const GrowFormula* AllFormulasContainer::GetFormulaByUniqueId(const std::string& uniqueId) const {
     for (const auto& f : formulas)
         if (f.UniqueId == uniqueId) return &f;
-    engine::Log::Warning("Formula with id " + uniqueId + " do not exist!");
+    core::Log::Warning("Formula with id " + uniqueId + " do not exist!");
     return nullptr;
 }
 

@@ -12,7 +12,7 @@ class DevelopedStage;
 // An item an animal can sit on to have a need met (couch, toilet, bathtub...).
 class AnimalInteractionObject : public SavableObject {
 public:
-    engine::Vec3 animalPos;
+    core::Vec3 animalPos;
     Need needType = Need::Unknown;
     int animalSortingOrder = 10;
 

@@ -17,7 +17,7 @@ void DevelopedStage::Start() {
     _targetPos = Object().WorldPosition();
     const GrowFormula* formula = Animal() ? Animal()->Formula : nullptr;
     if (EggHatchTime == 0 && formula)
-        EggHatchTime = GetEngine().GetClock().UtcNow() + engine::SecondsToTicks(formula->TimeBeforeHatch);
+        EggHatchTime = GetEngine().GetClock().UtcNow() + core::SecondsToTicks(formula->TimeBeforeHatch);
     if (House* house = House::Instance) {
         _overlays.push_back(house->CreateTimer(*this));
         _overlays.push_back(house->CreateEmoticonsPanel(*this));
@@ -82,7 +82,7 @@ void DevelopedStage::OnPickup() {
 
 void DevelopedStage::OnDrop(ISelectable* /*hovered*/) {
     _dropSpeed = 40;
-    engine::Vec3 p = Object().WorldPosition();
+    core::Vec3 p = Object().WorldPosition();
     if (_roomData && !House::IsPointOnGround(p, *_roomData))
         _targetPos = House::GetClosestGroundPoint(p, *_roomData);
     else

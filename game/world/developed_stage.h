@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/ticks.h"
+#include "core/ticks.h"
 #include "engine/render/renderer.h"
 #include "game/world/growing_animal.h"
 #include "game/world/room_data.h"
@@ -21,12 +21,12 @@ public:
 
     // Saved state.
     Stage CurrentStage = Stage::Egg;
-    engine::Ticks EggHatchTime = 0;  // zero: the egg timer has not been started
+    core::Ticks EggHatchTime = 0;  // zero: the egg timer has not been started
     std::int32_t CurrentEggClicks = 0;
     std::int32_t CurrentEggFeeds = 0;
     Need CurrentNeed = Need::Unknown;
     float NeedsTimer = 0;
-    engine::Ticks NeedsFullfillTimer = 0;
+    core::Ticks NeedsFullfillTimer = 0;
     engine::Ref<AnimalInteractionObject> CurrentInteractionObject;
     float MovementPatternTimer = 0;
     MovementPattern CurrentMovementPattern = MovementPattern::Idle;
@@ -52,15 +52,15 @@ public:
     void UpdateVisualStage();
     void SetSortingOrder(int order);
     // Where the animal walks to; saved as its position.
-    engine::Vec3 TargetPos() const { return _targetPos; }
-    void SetTargetPos(engine::Vec3 p) { _targetPos = p; }
+    core::Vec3 TargetPos() const { return _targetPos; }
+    void SetTargetPos(core::Vec3 p) { _targetPos = p; }
     const RoomData* Room() const { return _roomData; }
 
 private:
     GrowingAnimal* Animal() const { return GrowAnimal.Get(); }
     void UpdateDrawOrder();
 
-    engine::Vec3 _targetPos;
+    core::Vec3 _targetPos;
     float _dropSpeed = 40;
     std::vector<Need> _availableNeeds;
     const RoomData* _roomData = nullptr;

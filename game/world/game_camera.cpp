@@ -2,7 +2,7 @@
 
 #include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
-#include "engine/tasks/timers.h"
+#include "core/tasks/timers.h"
 #include "game/world/execution_order.h"
 #include "game/world/house.h"
 
@@ -40,11 +40,11 @@ void GameCamera::SetFade(float alpha) {
 
 void GameCamera::ComputeLimits() {
     if (!CurrentRoomData) return;
-    _cameraPosMin = CurrentRoomData->cameraBorderLeft + engine::Vec3{_camWidth, 0, 0};
-    _cameraPosMax = CurrentRoomData->cameraBorderRight - engine::Vec3{_camWidth, 0, 0};
+    _cameraPosMin = CurrentRoomData->cameraBorderLeft + core::Vec3{_camWidth, 0, 0};
+    _cameraPosMax = CurrentRoomData->cameraBorderRight - core::Vec3{_camWidth, 0, 0};
 }
 
-engine::Vec3 GameCamera::ClampTargetPos(engine::Vec3 p) const {
+core::Vec3 GameCamera::ClampTargetPos(core::Vec3 p) const {
     // A room narrower than the view pins the camera to the left limit.
     if (p.x > _cameraPosMax.x) p.x = _cameraPosMax.x;
     if (p.x < _cameraPosMin.x) p.x = _cameraPosMin.x;
@@ -60,11 +60,11 @@ void GameCamera::SetRoom(FormulaRarity room, bool fade) {
     House* house = House::Instance;
     const RoomData* data = house ? house->GetRoomData(room) : nullptr;
     if (!data || data == CurrentRoomData || !camera) return;
-    engine::Vec3 previous = CameraObject().WorldPosition();
+    core::Vec3 previous = CameraObject().WorldPosition();
     CurrentRoomData = data;
     _isFading = true;
     if (!fade) {
-        engine::Vec3 c = data->roomCenter;
+        core::Vec3 c = data->roomCenter;
         CameraObject().SetWorldPosition({c.x, c.y, previous.z});
         ComputeLimits();
         ClampCamera();
@@ -77,10 +77,10 @@ void GameCamera::SetRoom(FormulaRarity room, bool fade) {
     GetEngine().GetTimers().After(Lifetime(), 1.0, [this, previous] { FadeIn(previous); });
 }
 
-void GameCamera::FadeIn(engine::Vec3 previous) {
+void GameCamera::FadeIn(core::Vec3 previous) {
     ComputeLimits();
     // The view enters from the side it came from.
-    engine::Vec3 p = CameraObject().WorldPosition();
+    core::Vec3 p = CameraObject().WorldPosition();
     p.x = CurrentRoomData->roomCenter.x > previous.x ? _cameraPosMin.x : _cameraPosMax.x;
     CameraObject().SetWorldPosition(p);
     ClampCamera();
@@ -89,14 +89,14 @@ void GameCamera::FadeIn(engine::Vec3 previous) {
     SetFade(0);
 }
 
-void GameCamera::SetTargetPos(engine::Vec3 position) {
+void GameCamera::SetTargetPos(core::Vec3 position) {
     _targetPos = ClampTargetPos(position);
     _currentPos = _targetPos;
 }
 
-void GameCamera::TeleportCameraTo(engine::Vec3 position) {
+void GameCamera::TeleportCameraTo(core::Vec3 position) {
     if (!camera) return;
-    engine::Vec3 p = CameraObject().WorldPosition();
+    core::Vec3 p = CameraObject().WorldPosition();
     p.x = position.x;
     CameraObject().SetWorldPosition(p);
     ClampCamera();
@@ -125,10 +125,10 @@ void GameCamera::Update() {
 
     if (IsMovingToTarget()) {
         if (House::Instance) House::Instance->DropSelection(false);
-        engine::Vec3 now = cam.WorldPosition();
-        engine::Vec3 target{_targetPos.x, now.y, now.z};
-        engine::Vec3 next = engine::Lerp(now, target, engine::Clamp01(4 * dt));
-        if (engine::Distance(next, target) < 0.025f) {
+        core::Vec3 now = cam.WorldPosition();
+        core::Vec3 target{_targetPos.x, now.y, now.z};
+        core::Vec3 next = core::Lerp(now, target, core::Clamp01(4 * dt));
+        if (core::Distance(next, target) < 0.025f) {
             next = target;
             _targetPos = {};
         }
@@ -157,12 +157,12 @@ void GameCamera::Update() {
             _isDragging = false;
         } else {
             float pointerX = camera->ScreenToWorld(input.Position()).x;
-            engine::Vec3 goal = _startCamPos;
+            core::Vec3 goal = _startCamPos;
             goal.x = _startCamPos.x + (_startDragPos - pointerX) * 3;
             _currentPos = ClampTargetPos(goal);
         }
     }
-    cam.SetWorldPosition(engine::Lerp(cam.WorldPosition(), _currentPos, engine::Clamp01(_cameraMoveSpeed * dt)));
+    cam.SetWorldPosition(core::Lerp(cam.WorldPosition(), _currentPos, core::Clamp01(_cameraMoveSpeed * dt)));
     ClampCamera();
 }
 

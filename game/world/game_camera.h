@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/math.h"
+#include "core/math.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
@@ -28,9 +28,9 @@ public:
     void OnDestroy() override;
 
     void SetRoom(FormulaRarity room, bool fade);
-    void SetTargetPos(engine::Vec3 position);
-    engine::Vec3 ClampTargetPos(engine::Vec3 position) const;
-    void TeleportCameraTo(engine::Vec3 position);
+    void SetTargetPos(core::Vec3 position);
+    core::Vec3 ClampTargetPos(core::Vec3 position) const;
+    void TeleportCameraTo(core::Vec3 position);
     void PauseCamera();
     void ResumeCamera();
     void ClampCamera();
@@ -45,17 +45,17 @@ private:
     engine::SceneObject& CameraObject() const { return camera->Object(); }
     void ComputeLimits();
     void SetFade(float alpha);
-    void FadeIn(engine::Vec3 previousPosition);
+    void FadeIn(core::Vec3 previousPosition);
 
     float _camWidth = 0;
-    engine::Vec3 _cameraPosMin, _cameraPosMax;
-    engine::Vec3 _currentPos;
-    engine::Vec3 _targetPos;
+    core::Vec3 _cameraPosMin, _cameraPosMax;
+    core::Vec3 _currentPos;
+    core::Vec3 _targetPos;
     bool _isDragging = false;
     float _startDragPos = 0;
-    engine::Vec3 _startCamPos;
+    core::Vec3 _startCamPos;
     bool _paused = false;
-    engine::Vec3 _originalPosition, _savedPosition;
+    core::Vec3 _originalPosition, _savedPosition;
     bool _isFading = false;
     float _cameraMoveSpeed = 5, _animalDragSpeed = 250, _animalDragBorders = 0.2f;
 };

@@ -41,14 +41,14 @@ std::string String(const Json& j, const char* what) {
     return j.get<std::string>();
 }
 
-engine::Vec3 Vec3(const Json& j, const char* what) {
+core::Vec3 Vec3(const Json& j, const char* what) {
     if (!j.is_array() || j.size() < 2 || j.size() > 3) throw ContentError(std::string("\"") + what + "\" must be [x, y(, z)]");
     return {Number(j[0], what), Number(j[1], what), j.size() == 3 ? Number(j[2], what) : 0.0f};
 }
 
-engine::Vec2 Vec2(const Json& j, const char* what) { return Vec3(j, what).XY(); }
+core::Vec2 Vec2(const Json& j, const char* what) { return Vec3(j, what).XY(); }
 
-engine::Color Color(const Json& j, const char* what) {
+core::Color Color(const Json& j, const char* what) {
     if (!j.is_array() || j.size() != 4) throw ContentError(std::string("\"") + what + "\" must be [r, g, b, a]");
     return {Number(j[0], what), Number(j[1], what), Number(j[2], what), Number(j[3], what)};
 }

@@ -10,13 +10,13 @@ namespace game {
 
 struct NestContent {
     std::string UniqueId;
-    engine::Vec3 position;
+    core::Vec3 position;
     int emoticonsPanelDirection = -1;
 };
 
 struct PlacedArt {
     SpriteArt art;
-    engine::Vec3 position;
+    core::Vec3 position;
     int sortingOrder = -500;
 };
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "core/math.h"
 #include "game/world/unique_id.h"
 #include "game/world/world_types.h"
 
@@ -18,8 +18,8 @@ struct NewFormulaElementData {
 // A picture of the content with its size in world units.
 struct SpriteArt {
     std::string image;
-    engine::Vec2 size{1, 1};
-    engine::Vec2 offset;
+    core::Vec2 size{1, 1};
+    core::Vec2 offset;
 };
 
 // The animal a formula grows: its name (the kind's display and analytics name) and its look in
@@ -27,7 +27,7 @@ struct SpriteArt {
 struct AnimalTemplate {
     std::string Name;
     SpriteArt egg, baby, adult, shadow;
-    engine::Vec2 hitBox{1.6f, 2.0f};
+    core::Vec2 hitBox{1.6f, 2.0f};
 };
 
 // One animal kind (authored, read-only).
@@ -54,7 +54,7 @@ struct GrowFormula : UniqueIdAsset {
 struct FormulaElementIcon {
     FormulaFeature formulaFeature = FormulaFeature::Agile;
     std::string Icon;  // empty: no picture
-    engine::Color iconColor{0, 0, 0, 0};
+    core::Color iconColor{0, 0, 0, 0};
     bool operator==(const FormulaElementIcon&) const = default;
 };
 

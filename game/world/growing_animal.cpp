@@ -5,7 +5,7 @@
 
 namespace game {
 
-void GrowingAnimal::Setup(const GrowFormula* formula, int stage, engine::Vec3 position) {
+void GrowingAnimal::Setup(const GrowFormula* formula, int stage, core::Vec3 position) {
     Formula = formula;
     for (auto& s : growStages) {
         if (!s) continue;

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/math.h"
+#include "core/math.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object_ref.h"
 
@@ -28,7 +28,7 @@ public:
     engine::Ref<game::HouseNest> HouseNest;
     const GrowFormula* Formula = nullptr;
 
-    void Setup(const GrowFormula* formula, int stage, engine::Vec3 position);
+    void Setup(const GrowFormula* formula, int stage, core::Vec3 position);
     void SetGrowStage(int stage);
     void SetGrownUp() { SetGrowStage(static_cast<int>(growStages.size()) - 1); }
     bool IsDeveloped() const;

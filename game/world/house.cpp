@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/log.h"
+#include "core/log.h"
 #include "engine/loop/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
-#include "engine/tasks/timers.h"
+#include "core/tasks/timers.h"
 #include "game/services/ad_policy.h"
 #include "game/services/sound_player.h"
 #include "game/world/animal_interaction_object.h"
@@ -44,7 +44,7 @@ void House::OnDestroy() {
 // ---- start-up ---------------------------------------------------------------------------------
 
 void House::Start() {
-    engine::Ticks now = GetEngine().GetClock().UtcNow();
+    core::Ticks now = GetEngine().GetClock().UtcNow();
     Foods.fill(now);
 
     SavedHouse saved;
@@ -160,7 +160,7 @@ GrowingAnimal* House::AddAnimal(const GrowFormula* formula, bool newAnimal) {
     GrowingAnimal& animal = instantiateAnimal(*formula);
 
     int before = AnimalCount();
-    engine::Vec3 position = room ? room->roomCenter : engine::Vec3{};
+    core::Vec3 position = room ? room->roomCenter : core::Vec3{};
     // An authored room always has spawn positions; without any the room centre stands in.
     if (room && !room->spawnPositions.empty()) {
         position = room->spawnPositions[static_cast<std::size_t>(before) % room->spawnPositions.size()];
@@ -172,7 +172,7 @@ GrowingAnimal* House::AddAnimal(const GrowFormula* formula, bool newAnimal) {
             nest->SetAnimal(&animal);
             position = nest->Object().WorldPosition();
         } else {
-            engine::Log::Warning("No free nests");
+            core::Log::Warning("No free nests");
         }
         if (GameCamera* cam = GameCamera::Instance) {
             cam->SetRoom(formula->Rarity, false);
@@ -242,7 +242,7 @@ void House::SetCurrency(CurrencyType type, std::int64_t value) {
     (type == CurrencyType::Energy ? Energy : Coins) = Saturate(value);
 }
 
-void House::AddCurrency(CurrencyType type, int amount, CurrencyAnimationType animationType, engine::Vec3 animationPos,
+void House::AddCurrency(CurrencyType type, int amount, CurrencyAnimationType animationType, core::Vec3 animationPos,
                         int animationAmount, CurrencySources analyticsParameter) {
     if (type == CurrencyType::Energy) {
         SetCurrency(type, std::int64_t{Energy} + amount);
@@ -331,9 +331,9 @@ void House::Select(ISelectable* selectable) {
 
 bool House::IsPointerOverUI() const { return GetEngine().Input().IsPointerOverUI(); }
 
-engine::Vec3 House::PointerWorld() const {
+core::Vec3 House::PointerWorld() const {
     const engine::Camera* cam = GetScene().MainCamera();
-    return cam ? cam->ScreenToWorld(GetEngine().Input().Position()) : engine::Vec3{};
+    return cam ? cam->ScreenToWorld(GetEngine().Input().Position()) : core::Vec3{};
 }
 
 void House::Update() { HandleInput(); }
@@ -346,11 +346,11 @@ void House::HandleInput() {
         const engine::Camera* cam = GetScene().MainCamera();
         if (!cam) return;
         engine::SceneObject& obj = selected->GetTransform();
-        engine::Vec3 p = PointerWorld() + engine::Vec3{_offset.x, _offset.y, 0};
+        core::Vec3 p = PointerWorld() + core::Vec3{_offset.x, _offset.y, 0};
         p.z = obj.WorldPosition().z;
-        engine::Vec3 v = cam->WorldToViewport(p);
-        v.x = engine::Clamp(v.x, 0.07f, 0.93f);
-        v.y = engine::Clamp(v.y, 0.01f, 0.93f);
+        core::Vec3 v = cam->WorldToViewport(p);
+        v.x = core::Clamp(v.x, 0.07f, 0.93f);
+        v.y = core::Clamp(v.y, 0.01f, 0.93f);
         obj.SetWorldPosition(cam->ViewportToWorld(v));
         return;
     }
@@ -362,8 +362,8 @@ void House::HandleInput() {
     if (!GetHoveredObject(hovered, nullptr)) return;
     if (hovered->CanPickup()) {
         Select(hovered);
-        engine::Vec3 p = hovered->GetTransform().WorldPosition();
-        engine::Vec3 w = PointerWorld();
+        core::Vec3 p = hovered->GetTransform().WorldPosition();
+        core::Vec3 w = PointerWorld();
         _offset = {p.x - w.x, p.y - w.y};
         hovered->OnPickup();
     } else {
@@ -374,7 +374,7 @@ void House::HandleInput() {
 
 bool House::GetHoveredObject(ISelectable*& hovered, ISelectable* ignore) const {
     hovered = nullptr;
-    engine::Vec3 w = PointerWorld();
+    core::Vec3 w = PointerWorld();
     int best = 0;
     for (engine::Collider2D* c : GetScene().Physics().OverlapPointAll({w.x, w.y})) {
         ISelectable* candidate = c->Object().GetComponentInParent<ISelectable>();
@@ -404,34 +404,34 @@ bool House::DropSelection(bool passHoveredObject) {
 // ---- floor helpers ----------------------------------------------------------------------------
 
 namespace {
-bool Covers(const engine::Box2& box, float x) { return box.Contains({x, box.center.y}); }
+bool Covers(const core::Box2& box, float x) { return box.Contains({x, box.center.y}); }
 }  // namespace
 
-bool House::IsPointOnGround(engine::Vec3 point, const RoomData& roomData) {
+bool House::IsPointOnGround(core::Vec3 point, const RoomData& roomData) {
     for (const auto& box : roomData.groundColliders)
         if (box.Contains(point.XY())) return true;
     return false;
 }
 
-engine::Vec3 House::GetClosestGroundPoint(engine::Vec3 from, const RoomData& roomData) {
+core::Vec3 House::GetClosestGroundPoint(core::Vec3 from, const RoomData& roomData) {
     if (roomData.groundColliders.empty()) return from;
-    const engine::Box2* chosen = &roomData.groundColliders.front();
+    const core::Box2* chosen = &roomData.groundColliders.front();
     for (const auto& box : roomData.groundColliders)
         if (Covers(box, from.x)) {
             chosen = &box;
             break;
         }
-    engine::Vec2 p = chosen->ClosestPoint(from.XY());
+    core::Vec2 p = chosen->ClosestPoint(from.XY());
     return {p.x, p.y, 0};
 }
 
-engine::Vec3 House::GetHighestGroundPoint(engine::Vec3 from, const RoomData& roomData) {
+core::Vec3 House::GetHighestGroundPoint(core::Vec3 from, const RoomData& roomData) {
     for (const auto& box : roomData.groundColliders)
         if (Covers(box, from.x) && box.Top() < from.y) from.y = box.Top();
     return from;
 }
 
-engine::Vec3 House::GetLowestGroundPoint(engine::Vec3 from, const RoomData& roomData) {
+core::Vec3 House::GetLowestGroundPoint(core::Vec3 from, const RoomData& roomData) {
     for (const auto& box : roomData.groundColliders)
         if (Covers(box, from.x) && box.Bottom() > from.y) from.y = box.Bottom();
     return from;

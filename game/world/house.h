@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/core/ticks.h"
+#include "core/math.h"
+#include "core/ticks.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object_ref.h"
 #include "game/services/game_analytics.h"
@@ -39,7 +39,7 @@ public:
     std::int32_t Energy = 20;
     std::string lastRewardTime;
     std::int32_t rewardsCollected = 0;
-    std::array<engine::Ticks, kFoodTypeCount> Foods{};
+    std::array<core::Ticks, kFoodTypeCount> Foods{};
 
     // Authored references, set when the scene is built.
     const AllFormulasContainer* allFormulasContainer = nullptr;
@@ -68,7 +68,7 @@ public:
 
     // The only ways to change the currencies. Energy earned is capped at MaxEnergy; spending is not
     // refused here (callers check the balance first). Sums saturate at the 32-bit range.
-    void AddCurrency(CurrencyType type, int amount, CurrencyAnimationType animationType, engine::Vec3 animationPos,
+    void AddCurrency(CurrencyType type, int amount, CurrencyAnimationType animationType, core::Vec3 animationPos,
                      int animationAmount, CurrencySources analyticsParameter);
     void RemoveCurrency(CurrencyType type, int amount, CurrencySinks analyticsParameter);
     void RemoveCurrency(CurrencyType type, int amount, const std::string& analyticsParameter);
@@ -87,10 +87,10 @@ public:
 
     // Floor helpers. Floor boxes are axis-aligned; a box covers x when (x, box centre height) is
     // inside it; edges count as inside.
-    static bool IsPointOnGround(engine::Vec3 point, const RoomData& roomData);
-    static engine::Vec3 GetClosestGroundPoint(engine::Vec3 from, const RoomData& roomData);
-    static engine::Vec3 GetHighestGroundPoint(engine::Vec3 from, const RoomData& roomData);
-    static engine::Vec3 GetLowestGroundPoint(engine::Vec3 from, const RoomData& roomData);
+    static bool IsPointOnGround(core::Vec3 point, const RoomData& roomData);
+    static core::Vec3 GetClosestGroundPoint(core::Vec3 from, const RoomData& roomData);
+    static core::Vec3 GetHighestGroundPoint(core::Vec3 from, const RoomData& roomData);
+    static core::Vec3 GetLowestGroundPoint(core::Vec3 from, const RoomData& roomData);
 
     // Overlay factories: one screen view bound to an animal, created under its layer.
     engine::ObjectRef CreateTimer(DevelopedStage& animal);
@@ -103,13 +103,13 @@ private:
     void RestoreAnimal(const struct SavedAnimal& saved);
     void HandleInput();
     void Select(ISelectable* selectable);
-    engine::Vec3 PointerWorld() const;
+    core::Vec3 PointerWorld() const;
     engine::ObjectRef CreateOverlay(const engine::ObjectRef& parent, const char* kind, DevelopedStage& animal);
     void SetCurrency(CurrencyType type, std::int64_t value);
 
     ISelectable* _selected = nullptr;
     engine::ObjectRef _selectedObject;
-    engine::Vec2 _offset;
+    core::Vec2 _offset;
     std::vector<engine::ObjectRef> _hiddenObjects;
     bool _hidden = false;
 };

@@ -1,6 +1,6 @@
 #include "game/world/house_saver.h"
 
-#include "engine/core/log.h"
+#include "core/log.h"
 #include "engine/scene/scene_object.h"
 #include "game/world/animal_interaction_object.h"
 #include "game/world/developed_stage.h"
@@ -28,7 +28,7 @@ bool HouseSaver::LoadHouse(SavedHouse& savedHouse) {
 
 void HouseSaver::SaveHouse(const House& house) {
     _store.Save(Capture(house));
-    engine::Log::Info("GameSaved");
+    core::Log::Info("GameSaved");
 }
 
 SavedHouse HouseSaver::Capture(const House& house) {

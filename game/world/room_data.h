@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/math.h"
+#include "core/math.h"
 #include "engine/scene/object_ref.h"
 #include "game/world/world_types.h"
 
@@ -13,13 +13,13 @@ class HouseNest;
 // the needs its animals can have.
 struct RoomData {
     FormulaRarity roomRarity = FormulaRarity::Common;
-    engine::Vec3 roomCenter;
-    engine::Vec3 cameraBorderLeft, cameraBorderRight;
-    engine::Vec3 nestsCameraPos;
+    core::Vec3 roomCenter;
+    core::Vec3 cameraBorderLeft, cameraBorderRight;
+    core::Vec3 nestsCameraPos;
     std::vector<engine::Ref<HouseNest>> nests;
-    std::vector<engine::Vec3> spawnPositions;
+    std::vector<core::Vec3> spawnPositions;
     // Axis-aligned floor boxes; the first is the default floor.
-    std::vector<engine::Box2> groundColliders;
+    std::vector<core::Box2> groundColliders;
     std::vector<Need> needs;
 };
 

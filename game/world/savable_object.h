@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/math.h"
+#include "core/math.h"
 #include "game/world/unique_id.h"
 #include "game/world/world_types.h"
 
@@ -16,7 +16,7 @@ public:
     bool IsOpened = false;
     std::int32_t State = 0;
     bool IsOn = false;
-    engine::Vec3 TargetPos;
+    core::Vec3 TargetPos;
     float DeltaTime = 0;
     bool Unlocked = false;
 

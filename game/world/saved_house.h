@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/core/ticks.h"
+#include "core/math.h"
+#include "core/ticks.h"
 
 namespace game {
 
@@ -13,9 +13,9 @@ namespace game {
 struct SavedAnimal {
     std::string animalId;
     std::int32_t stage = 0;
-    engine::Vec3 savedPos;
+    core::Vec3 savedPos;
     std::string nestId;
-    engine::Ticks eggTime = 0;
+    core::Ticks eggTime = 0;
     std::int32_t eggClicks = 0;
     std::int32_t eggFeeds = 0;
     float needsTime = 0;
@@ -24,7 +24,7 @@ struct SavedAnimal {
     std::int32_t currentNeed = 0;
     std::int32_t nextNeed = 0;  // always written as 0, never read
     std::string animalInteractionObjectId;
-    engine::Ticks needsFullfillTimer = 0;
+    core::Ticks needsFullfillTimer = 0;
 };
 
 struct SavedSavableObject {
@@ -33,7 +33,7 @@ struct SavedSavableObject {
     bool IsOpened = false;
     std::int32_t State = 0;
     bool IsOn = false;
-    engine::Vec3 TargetPos;
+    core::Vec3 TargetPos;
     float DeltaTime = 0;
     bool Unlocked = false;
 };
@@ -44,7 +44,7 @@ struct SavedHouse {
     std::int32_t energy = 0;
     std::string lastRewardTime;
     std::int32_t rewardsCollected = 0;
-    std::vector<engine::Ticks> foods;
+    std::vector<core::Ticks> foods;
     std::int32_t currentRoom = 0;
     std::vector<SavedSavableObject> savableObjects;
     std::vector<std::string> unlockedFormulas;

@@ -19,7 +19,7 @@ TEST(HouseRenderSmokeTest, TheHouseDrawsARoomWithNestsAndEggs) {
     auto content = game::LoadGameContent(contentDir, error);
     ASSERT_TRUE(content) << error;
     SessionOptions so;
-    so.utcStart = engine::TicksFromUnixMicros(1'767'225'600'000'000);
+    so.utcStart = core::TicksFromUnixMicros(1'767'225'600'000'000);
     GameSession session(std::move(*content), so, std::make_unique<platform::MemoryStoredSettings>());
     session.Start();
     session.SpawnRandomUnlocked();

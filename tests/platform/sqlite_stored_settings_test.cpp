@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "core/log.h"
 #include "platform/file_io.h"
 #include "tests/platform/crashing_vfs.h"
 #include "tests/platform/temp_folder.h"
@@ -59,9 +59,9 @@ protected:
     testing::TempFolder _folder;
 };
 
-bool LoggedError(const engine::CapturingLogSink& log) {
+bool LoggedError(const core::CapturingLogSink& log) {
     for (const auto& line : log.Lines()) {
-        if (line.level == engine::LogLevel::Error) return true;
+        if (line.level == core::LogLevel::Error) return true;
     }
     return false;
 }
@@ -148,7 +148,7 @@ TEST_F(SqliteStoredSettingsTest, ADeadProcessLeavesExactlyTheFlushedState) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        engine::Log::SetConsole(false);
+        core::Log::SetConsole(false);
         auto opened = SqliteStoredSettings::Open(File());
         if (!opened) ::_exit(2);
         auto& store = **opened;
@@ -208,7 +208,7 @@ TEST(SqliteStoredSettingsCrash, DeathAtAnyWriteOfAFlushLeavesOneWholeState) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            engine::Log::SetConsole(false);
+            core::Log::SetConsole(false);
             testing::InstallCrashingSqliteFiles();
             auto opened = SqliteStoredSettings::Open(file);
             if (!opened) ::_exit(2);
@@ -247,7 +247,7 @@ TEST_F(SqliteStoredSettingsTest, AFailedFlushKeepsChangesForTheNextTry) {
     ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
-        engine::CapturingLogSink log;
+        core::CapturingLogSink log;
         EXPECT_FALSE(store->Flush());
         EXPECT_TRUE(LoggedError(log));
     }
@@ -299,7 +299,7 @@ TEST_F(SqliteStoredSettingsTest, AnEmptyFileIsAnEmptyStoreNotACorruptOne) {
 }
 
 TEST_F(SqliteStoredSettingsTest, AMissingFolderIsAnErrorNotACrash) {
-    engine::CapturingLogSink log;
+    core::CapturingLogSink log;
     auto opened = SqliteStoredSettings::Open(_folder / "no" / "such" / "folder" / "settings.sqlite3");
     EXPECT_FALSE(opened);
     EXPECT_FALSE(opened.Error().empty());
@@ -361,7 +361,7 @@ TEST_P(SqliteStoredSettingsDamage, IsKeptAsideAndTheStoreStartsEmpty) {
     ASSERT_FALSE(HasFatalFailure());
     std::string damagedBytes = fs::is_regular_file(File()) ? *ReadFile(File()) : "";
 
-    engine::CapturingLogSink log;
+    core::CapturingLogSink log;
     auto store = Open();
     ASSERT_TRUE(store);
     EXPECT_TRUE(log.Contains("corrupt-1"));

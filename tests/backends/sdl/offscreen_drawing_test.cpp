@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "backends/sdl/offscreen_renderer.h"
-#include "engine/core/log.h"
+#include "core/log.h"
 #include "tests/backends/sdl/sdl_test_support.h"
 
 namespace {
@@ -15,12 +15,12 @@ using engine::DrawSpace;
 using sdl::Rgba8;
 using sdl_test::Bytes;
 
-constexpr engine::Color kBackground{0.2f, 0.4f, 0.6f, 1};
-constexpr engine::Color kOrange{1, 0.5f, 0, 1};
+constexpr core::Color kBackground{0.2f, 0.4f, 0.6f, 1};
+constexpr core::Color kOrange{1, 0.5f, 0, 1};
 const Rgba8 kBg = Bytes(0.2f, 0.4f, 0.6f);
 
-DrawItem Shape(DrawKind kind, DrawSpace space, engine::Vec2 position, engine::Vec2 size,
-               engine::Color color) {
+DrawItem Shape(DrawKind kind, DrawSpace space, core::Vec2 position, core::Vec2 size,
+               core::Color color) {
     DrawItem item;
     item.kind = kind;
     item.space = space;
@@ -30,7 +30,7 @@ DrawItem Shape(DrawKind kind, DrawSpace space, engine::Vec2 position, engine::Ve
     return item;
 }
 
-DrawItem Image(const std::string& key, engine::Vec2 worldPosition, engine::Vec2 size) {
+DrawItem Image(const std::string& key, core::Vec2 worldPosition, core::Vec2 size) {
     DrawItem item = Shape(DrawKind::Image, DrawSpace::World, worldPosition, size, {});
     item.image = key;
     return item;
@@ -202,7 +202,7 @@ struct ImageCase {
     const char* name;
     bool flipX;
     float rotation;
-    engine::Color tint;
+    core::Color tint;
     // At 30 logical pixels up-left, down-right, down-left and up-right of the centre, and 70 to the
     // left: each way of turning the picture gives its own pattern.
     Rgba8 upLeft, downRight, downLeft, upRight, farLeft;
@@ -285,7 +285,7 @@ TEST_F(OffscreenDrawing, TransparentEdgesOfAPictureHaveNoDarkRim) {
 }
 
 TEST_F(OffscreenDrawing, MissingPictureWarnsOnceAndShowsAPlaceholder) {
-    engine::CapturingLogSink log;
+    core::CapturingLogSink log;
     _list.Add(Image("nowhere/cat", {0, 0}, {2, 2}));
     _list.Add(Image("nowhere/cat", {1, 3}, {1, 1}));
     auto frame = Frame();
@@ -294,7 +294,7 @@ TEST_F(OffscreenDrawing, MissingPictureWarnsOnceAndShowsAPlaceholder) {
     frame->Draw(_list, _view);
     int warnings = 0;
     for (const auto& line : log.Lines())
-        if (line.level == engine::LogLevel::Warning && line.text.find("nowhere/cat") != std::string::npos)
+        if (line.level == core::LogLevel::Warning && line.text.find("nowhere/cat") != std::string::npos)
             ++warnings;
     EXPECT_EQ(warnings, 1);
     const Rgba8 centre = frame->PixelAt(207, 448);
@@ -304,7 +304,7 @@ TEST_F(OffscreenDrawing, MissingPictureWarnsOnceAndShowsAPlaceholder) {
 }
 
 TEST_F(OffscreenDrawing, ItemsWhollyOffScreenAreSkippedButOnesReachingInAreDrawn) {
-    engine::CapturingLogSink log;
+    core::CapturingLogSink log;
     _list.Add(Image("nowhere/far", {40, 0}, {2, 2}));
     // Half of the picture's white left half pokes in at the right edge (the view is 4.62 wide).
     _list.Add(Image("test/halves", {2.31f + 0.9f, 0}, {2, 1}));

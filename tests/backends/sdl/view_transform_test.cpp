@@ -11,7 +11,7 @@
 
 namespace {
 
-using engine::Vec2;
+using core::Vec2;
 
 struct WorldCase {
     const char* name;
@@ -76,7 +76,7 @@ TEST(ViewTransform, FromCameraAgreesWithTheCamerasOwnMapping) {
     ASSERT_NE(camera, nullptr);
     const sdl::ViewTransform view = sdl::ViewTransform::FromCamera(*camera);
     EXPECT_EQ(view.Logical.width, 400);
-    EXPECT_EQ(view.Background, (engine::Color{0.1f, 0.2f, 0.3f, 1}));
+    EXPECT_EQ(view.Background, (core::Color{0.1f, 0.2f, 0.3f, 1}));
     for (Vec2 world : {Vec2{3, -2}, Vec2{0, 0}, Vec2{5.5f, 4}, Vec2{-1, -8}}) {
         const Vec2 expected = camera->WorldToScreen({world.x, world.y, 0});
         const Vec2 actual = view.WorldToLogical(world);

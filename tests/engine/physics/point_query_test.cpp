@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-std::vector<std::string> Hits(Scene& s, Vec2 p) {
+std::vector<std::string> Hits(Scene& s, core::Vec2 p) {
     std::vector<std::string> names;
     for (auto* c : s.Physics().OverlapPointAll(p)) names.push_back(c->Object().Name());
     std::sort(names.begin(), names.end());

@@ -22,17 +22,17 @@ TEST(CameraTest, ConvertsBetweenScreenWorldAndViewport) {
     });
     ASSERT_EQ(engine.CurrentScene()->MainCamera(), cam);
     EXPECT_FLOAT_EQ(cam->HalfWidth(), 5.0f);
-    Vec3 topLeft = cam->ScreenToWorld({0, 0});
+    core::Vec3 topLeft = cam->ScreenToWorld({0, 0});
     EXPECT_FLOAT_EQ(topLeft.x, 19.0f);
     EXPECT_FLOAT_EQ(topLeft.y, 10.0f);
-    Vec3 v = cam->WorldToViewport({29, -10, 3});
+    core::Vec3 v = cam->WorldToViewport({29, -10, 3});
     EXPECT_FLOAT_EQ(v.x, 1.0f);
     EXPECT_FLOAT_EQ(v.y, 0.0f);
     EXPECT_FLOAT_EQ(v.z, 3.0f) << "depth is kept";
-    Vec2 s = cam->WorldToScreen({24, 0, 0});
+    core::Vec2 s = cam->WorldToScreen({24, 0, 0});
     EXPECT_FLOAT_EQ(s.x, 200.0f);
     EXPECT_FLOAT_EQ(s.y, 400.0f);
-    Vec3 back = cam->ViewportToWorld(cam->WorldToViewport({21.5f, 3.25f, 0}));
+    core::Vec3 back = cam->ViewportToWorld(cam->WorldToViewport({21.5f, 3.25f, 0}));
     EXPECT_FLOAT_EQ(back.x, 21.5f);
     EXPECT_FLOAT_EQ(back.y, 3.25f);
 }
@@ -43,7 +43,7 @@ TEST(DrawListTest, SceneDrawsActiveRenderersByLayerOrderThenDepth) {
         auto add = [&](const char* name, int layer, int order, float z) {
             auto& o = scene.CreateObject(name);
             o.SetLocalPosition({0, 0, z});
-            auto& r = o.AddComponent<SpriteRenderer>(name, Vec2{1, 1});
+            auto& r = o.AddComponent<SpriteRenderer>(name, core::Vec2{1, 1});
             r.sortingLayer = layer;
             r.sortingOrder = order;
         };
@@ -68,12 +68,12 @@ TEST(DrawListTest, SpritesCarryWorldPlacementScaleAndMirroring) {
         auto& o = scene.CreateObject("egg", &parent);
         o.SetLocalPosition({1, 2, 0});
         o.SetLocalScale({-2, 2, 1});
-        o.AddComponent<SpriteRenderer>("egg", Vec2{1.5f, 2});
+        o.AddComponent<SpriteRenderer>("egg", core::Vec2{1.5f, 2});
     });
     const auto& items = engine.BuildDrawList().Items();
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].position, (Vec3{11, 2, 0}));
-    EXPECT_EQ(items[0].size, (Vec2{3, 4}));
+    EXPECT_EQ(items[0].position, (core::Vec3{11, 2, 0}));
+    EXPECT_EQ(items[0].size, (core::Vec2{3, 4}));
     EXPECT_TRUE(items[0].flipX) << "a negative horizontal scale mirrors the picture";
 }
 

@@ -147,12 +147,12 @@ TEST(SceneObjectTest, TransformsComposeThroughParentsAndReparentingKeepsTheWorld
     room.SetLocalScale({2, 2, 1});
     auto& nest = s.CreateObject("nest", &room);
     nest.SetLocalPosition({1, -1, 0});
-    EXPECT_EQ(nest.WorldPosition(), (Vec3{12, -2, 0}));
+    EXPECT_EQ(nest.WorldPosition(), (core::Vec3{12, -2, 0}));
     nest.SetWorldPosition({14, 0, 0});
-    EXPECT_EQ(nest.LocalPosition(), (Vec3{2, 0, 0}));
+    EXPECT_EQ(nest.LocalPosition(), (core::Vec3{2, 0, 0}));
     nest.SetParent(nullptr);
-    EXPECT_EQ(nest.WorldPosition(), (Vec3{14, 0, 0}));
-    EXPECT_EQ(nest.LocalScale(), (Vec3{2, 2, 1}));
+    EXPECT_EQ(nest.WorldPosition(), (core::Vec3{14, 0, 0}));
+    EXPECT_EQ(nest.LocalScale(), (core::Vec3{2, 2, 1}));
 
     auto& a = s.CreateObject("a", &room);
     auto& b = s.CreateObject("b", &room);

@@ -41,9 +41,9 @@ TEST_F(HouseTest, ANewGameStartsInTheDaycareWithTheDefaultFormulasAndEveryFoodRe
     ASSERT_EQ(house().UnlockedFormulas.size(), 2u);
     EXPECT_EQ(house().UnlockedFormulas[0], F("f.bunny"));
     EXPECT_EQ(house().UnlockedFormulas[1], F("f.chick"));
-    for (engine::Ticks t : house().Foods) EXPECT_EQ(t, world.engine.GetClock().UtcNow());
+    for (core::Ticks t : house().Foods) EXPECT_EQ(t, world.engine.GetClock().UtcNow());
     EXPECT_TRUE(world.screens.shopAttentionMark);
-    EXPECT_EQ(world.log.Count(engine::LogLevel::Warning, "No free nests"), 0);
+    EXPECT_EQ(world.log.Count(core::LogLevel::Warning, "No free nests"), 0);
 }
 
 struct CurrencyCase {
@@ -99,11 +99,11 @@ TEST_F(HouseTest, NewAnimalsFillTheNestsThenStandAtSpawnPositionsWithAWarning) {
     EXPECT_EQ(a->HouseNest->UniqueId, "nest.daycare.1");
     EXPECT_EQ(b->HouseNest->UniqueId, "nest.daycare.2");
     EXPECT_EQ(a->Object().WorldPosition().XY(), house().GetNestById("nest.daycare.1")->Object().WorldPosition().XY());
-    EXPECT_EQ(world.log.Count(engine::LogLevel::Warning, "No free nests"), 0);
+    EXPECT_EQ(world.log.Count(core::LogLevel::Warning, "No free nests"), 0);
 
     GrowingAnimal* c = house().AddAnimal(F("f.bunny"), true);
     EXPECT_FALSE(c->HouseNest);
-    EXPECT_EQ(world.log.Count(engine::LogLevel::Warning, "No free nests"), 1);
+    EXPECT_EQ(world.log.Count(core::LogLevel::Warning, "No free nests"), 1);
     const RoomData* room = house().GetRoomData(FormulaRarity::Common);
     EXPECT_EQ(c->Object().WorldPosition().XY(), room->spawnPositions[2].XY()) << "spawn number = animals before it";
 
@@ -150,7 +150,7 @@ TEST_F(HouseTest, AnEmptySpawnListFallsBackToTheRoomCentre) {
     world.Start();
     GrowingAnimal* a = world.GetHouse().AddAnimal(F("f.bunny"), false);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->Object().WorldPosition().XY(), (engine::Vec2{0, 0}));
+    EXPECT_EQ(a->Object().WorldPosition().XY(), (core::Vec2{0, 0}));
 }
 
 TEST_F(HouseTest, HidingTheHouseHidesItsRoomsAndAnimalsAndPausesTheCamera) {
@@ -161,7 +161,7 @@ TEST_F(HouseTest, HidingTheHouseHidesItsRoomsAndAnimalsAndPausesTheCamera) {
     engine::SceneObject* daycare = world.engine.CurrentScene()->Find("House/Room daycare");
     engine::SceneObject* disco = world.engine.CurrentScene()->Find("House/Room disco");
     disco->SetActive(false);  // hidden before: must stay hidden after
-    engine::Vec3 camBefore = world.Camera().Object().WorldPosition();
+    core::Vec3 camBefore = world.Camera().Object().WorldPosition();
 
     house().HideHouse();
     house().HideHouse();
@@ -191,9 +191,9 @@ TEST(FloorHelpersTest, FloorBoxesContainTheirEdgesAndBoundTheHeights) {
     RoomData room;
     room.groundColliders = {{{0, -5}, {10, 4}}, {{8, -2}, {4, 2}}};  // y in [-7, -3]; x in [6, 10], y in [-3, -1]
     struct Case {
-        engine::Vec3 from;
+        core::Vec3 from;
         bool onGround;
-        engine::Vec3 closest, highest, lowest;
+        core::Vec3 closest, highest, lowest;
     };
     const Case cases[] = {
         {{0, -5, 0}, true, {0, -5, 0}, {0, -5, 0}, {0, -5, 0}},

@@ -42,7 +42,7 @@ struct HouseInputTest : ::testing::Test {
         world.Start();
     }
 
-    Thing& Add(const char* name, engine::Vec2 at, bool canPickup, int order) {
+    Thing& Add(const char* name, core::Vec2 at, bool canPickup, int order) {
         engine::SceneObject& o = world.engine.CurrentScene()->CreateObject(name);
         o.SetLocalPosition({at.x, at.y, 0});
         engine::Collider2D::Box(o, {2, 2});
@@ -96,13 +96,13 @@ TEST_F(HouseInputTest, ADraggedObjectStopsShortOfTheScreenEdges) {
     ASSERT_EQ(world.GetHouse().Selected(), &thing);
     EXPECT_EQ(thing.pickups, 1);
     struct Case {
-        engine::Vec2 pointer;
+        core::Vec2 pointer;
         float vx, vy;
     };
     for (const Case& c : {Case{{-100, -100}, 0.07f, 0.01f}, Case{{100, 100}, 0.93f, 0.93f},
                           Case{{-100, 100}, 0.07f, 0.93f}, Case{{1, 2}, -1, -1}}) {
         world.MoveTo(c.pointer);
-        engine::Vec3 v = world.Camera().WorldToViewport(thing.Object().WorldPosition());
+        core::Vec3 v = world.Camera().WorldToViewport(thing.Object().WorldPosition());
         if (c.vx < 0) {
             EXPECT_NEAR(thing.Object().WorldPosition().x, 1.0f, 1e-4f) << "inside the screen it follows the pointer";
             EXPECT_NEAR(thing.Object().WorldPosition().y, 2.0f, 1e-4f);
@@ -138,7 +138,7 @@ TEST_F(HouseInputTest, ReleasingADragDropsItOnTheTopmostOtherObject) {
 
 TEST_F(HouseInputTest, PressesOverTheScreenInterfaceNeverReachTheHouse) {
     Thing& thing = Add("thing", {0, 0}, false, 0);
-    world.engine.Input().SetInterfaceHitTest([](engine::Vec2) { return true; });
+    world.engine.Input().SetInterfaceHitTest([](core::Vec2) { return true; });
     world.Press({0, 0});
     world.Release({0, 0});
     EXPECT_EQ(thing.clicks, 0);

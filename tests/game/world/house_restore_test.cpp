@@ -89,7 +89,7 @@ TEST_F(RestoreTest, AnAnimalOfAFormulaNoLongerInTheCatalogueIsSkippedAndTheRestL
     ASSERT_EQ(animals.size(), 2u);
     EXPECT_EQ(animals[1]->Formula->UniqueId, "f.chick");
     EXPECT_EQ(house().Coins, 77) << "the start-up ran to its end";
-    EXPECT_EQ(world.log.Count(engine::LogLevel::Warning, "Formula with id f.retired do not exist!"), 1);
+    EXPECT_EQ(world.log.Count(core::LogLevel::Warning, "Formula with id f.retired do not exist!"), 1);
 }
 
 TEST_F(RestoreTest, NumbersOutsideTheEnumerationsFallBackToTheirZeroValues) {
@@ -144,25 +144,25 @@ TEST_F(RestoreTest, ASavedPositionMovesTheAnimalAndTheCameraFollowsTheLastAnimal
     SavedAnimal c = Animal("f.bunny", "", 3);  // zero position: keeps its spawn position
     saved.savedAnimals = {a, b, c};
     saved.currentRoom = 1;
-    saved.foods = std::vector<engine::Ticks>(7, 5);  // the wrong length: ignored
+    saved.foods = std::vector<core::Ticks>(7, 5);  // the wrong length: ignored
     world.store.saved = saved;
     world.Start();
     auto animals = house().LiveAnimals();
-    EXPECT_EQ(animals[1]->Object().WorldPosition().XY(), (engine::Vec2{27, -6}));
+    EXPECT_EQ(animals[1]->Object().WorldPosition().XY(), (core::Vec2{27, -6}));
     EXPECT_EQ(animals[2]->Object().WorldPosition().XY(),
               house().GetRoomData(FormulaRarity::Common)->spawnPositions[2].XY());
     EXPECT_EQ(GameCamera::Instance->CurrentRoomData->roomRarity, FormulaRarity::Rare);
     EXPECT_FLOAT_EQ(world.Camera().Object().WorldPosition().x, 27.0f);
-    for (engine::Ticks t : house().Foods) EXPECT_EQ(t, world.engine.GetClock().UtcNow());
+    for (core::Ticks t : house().Foods) EXPECT_EQ(t, world.engine.GetClock().UtcNow());
 }
 
 TEST(CatalogueTest, LooksUpFormulasByIdAndIconsByFeature) {
-    engine::CapturingLogSink log;
+    core::CapturingLogSink log;
     GameContent c = ContentBuilder().Formula("same", FormulaRarity::Common).Formula("same", FormulaRarity::Rare).Build();
     c.catalogue.formulaElementIcons = {{FormulaFeature::Love, "feature_love", {1, 0, 0, 1}}};
     EXPECT_EQ(c.catalogue.GetFormulaByUniqueId("same")->Rarity, FormulaRarity::Common) << "the earlier one wins";
     EXPECT_EQ(c.catalogue.GetFormulaByUniqueId("Same"), nullptr) << "ids compare case-sensitively";
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Formula with id Same do not exist!"), 1);
+    EXPECT_EQ(log.Count(core::LogLevel::Warning, "Formula with id Same do not exist!"), 1);
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(c.catalogue.GetElementIcon(FormulaFeature::Love).Icon, "feature_love");
     EXPECT_EQ(c.catalogue.GetElementIcon(FormulaFeature::Agile), FormulaElementIcon{})

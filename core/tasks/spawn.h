@@ -1,0 +1,76 @@
+#pragma once
+#include <cassert>
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "core/tasks/exception_text.h"
+#include "core/tasks/outcome.h"
+#include "core/tasks/task.h"
+
+namespace core {
+
+namespace detail {
+
+// The top of a chain started by Spawn: runs at once, owns the task it awaits, frees itself when done.
+class Detached {
+public:
+    class promise_type : public PromiseBase {
+    public:
+        promise_type() { _detachedSelf = std::coroutine_handle<promise_type>::from_promise(*this); }
+        Detached get_return_object() noexcept { return {}; }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_never final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() noexcept { std::terminate(); }  // the body lets nothing out
+    };
+};
+
+template <class T, class OnDone>
+Detached RunDetached(Task<T> task, OnDone onDone) {
+    Outcome<T> outcome = co_await task.Settle();
+    ReportException(outcome.Error());
+    try {
+        onDone(outcome);
+    } catch (...) {
+        ReportException(std::current_exception());
+    }
+}
+
+}  // namespace detail
+
+// Starts `task` now, on the calling (main) thread, and lets it run on its own. Nothing it throws
+// reaches the caller or the frame loop: an error is logged at exception level with its what() text,
+// a cancellation is a normal stop and is not logged. `onDone` hears the outcome, on the thread the
+// task finished on (the main thread unless the task ended on a worker). If whatever a task waits
+// on is shut down first (the scheduler, the main-thread queue, the worker pool), the task is
+// destroyed unfinished and `onDone` is not called.
+void Spawn(Task<void> task, std::function<void(const Outcome<void>&)> onDone = {});
+
+template <class T>
+void Spawn(Task<T> task, std::type_identity_t<std::function<void(const Outcome<T>&)>> onDone = {}) {
+    assert(task.Valid());
+    detail::RunDetached(std::move(task), [f = std::move(onDone)](Outcome<T>& outcome) {
+        if (f) f(outcome);
+    });
+}
+
+// Starts `task` and calls `frame` (one frame of whatever drives it: the engine, or the clock and
+// scheduler by hand) until the task has finished, at most `maxFrames` times. For tests and tools.
+// Empty if it had not finished; the task then carries on detached.
+template <class T>
+std::optional<Outcome<T>> RunUntilDone(Task<T> task, const std::function<void()>& frame,
+                                       int maxFrames = 100000) {
+    assert(task.Valid());
+    auto result = std::make_shared<std::optional<Outcome<T>>>();
+    detail::RunDetached(std::move(task),
+                        [result](Outcome<T>& outcome) { result->emplace(std::move(outcome)); });
+    for (int i = 0; i < maxFrames && !result->has_value(); ++i) frame();
+    return std::move(*result);
+}
+
+}  // namespace core
