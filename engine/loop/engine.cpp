@@ -45,7 +45,7 @@ void Engine::Frame(double unscaledSeconds, core::Ticks utcNow) {
         while (_fixedAccumulator >= _fixedStep) {
             _fixedAccumulator -= _fixedStep;
             _scene->FixedUpdate();
-            _scene->Physics().Step(static_cast<float>(_fixedStep));
+            if (PhysicsWorld* physics = PhysicsWorld::Find(*_scene)) physics->Step(static_cast<float>(_fixedStep));
         }
         _scene->RunPendingStarts();
         _scene->Update();

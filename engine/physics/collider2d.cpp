@@ -24,7 +24,7 @@ void Collider2D::Awake() { CreateBody(); }
 
 void Collider2D::CreateBody() {
     if (_body) return;
-    PhysicsWorld& pw = GetScene().Physics();
+    PhysicsWorld& pw = PhysicsWorld::Of(GetScene());
     b2BodyDef def;
     def.type = _bodyType == BodyType::Dynamic ? b2_dynamicBody : b2_staticBody;
     core::Vec3 p = Object().WorldPosition();
@@ -78,7 +78,7 @@ void Collider2D::OnDisable() {
 
 void Collider2D::OnDestroy() {
     if (!_body) return;
-    PhysicsWorld& pw = GetScene().Physics();
+    PhysicsWorld& pw = PhysicsWorld::Of(GetScene());
     pw._colliders.erase(std::remove(pw._colliders.begin(), pw._colliders.end(), this), pw._colliders.end());
     pw.World().DestroyBody(_body);
     _body = nullptr;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/physics/collider2d.h"
-#include "engine/scene/scene_object.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -32,6 +32,13 @@ PhysicsWorld::PhysicsWorld()
     : _world(std::make_unique<b2World>(b2Vec2(0, 0))), _recorder(std::make_unique<ContactRecorder>(_contacts)) {
     _world->SetContactListener(_recorder.get());
 }
+
+PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
+    if (PhysicsWorld* world = scene.Services().Find<PhysicsWorld>()) return *world;
+    return scene.Services().Emplace<PhysicsWorld>();
+}
+
+PhysicsWorld* PhysicsWorld::Find(const Scene& scene) { return scene.Services().Find<PhysicsWorld>(); }
 
 PhysicsWorld::~PhysicsWorld() { _world->SetContactListener(nullptr); }
 

@@ -10,12 +10,17 @@ class b2World;
 namespace engine {
 
 class Collider2D;
+class Scene;
 
 // The scene's 2D physics: Box2D 2.4 behind a thin wrapper. Colliders follow their objects'
 // transforms; point queries see exactly the colliders that are active in the hierarchy.
 class PhysicsWorld {
 public:
     PhysicsWorld();
+    // The scene's world, made the first time something in the scene needs physics.
+    static PhysicsWorld& Of(Scene& scene);
+    // The scene's world if it has one.
+    static PhysicsWorld* Find(const Scene& scene);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;

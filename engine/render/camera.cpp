@@ -1,6 +1,5 @@
 #include "engine/render/camera.h"
 
-#include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -12,8 +11,6 @@ void Camera::Awake() {
 void Camera::OnDestroy() {
     if (GetScene().MainCamera() == this) GetScene().SetMainCamera(nullptr);
 }
-
-const Screen& Camera::GetScreen() const { return GetEngine().GetScreen(); }
 
 float Camera::HalfWidth() const { return orthographicSize * GetScreen().Aspect(); }
 

@@ -9,7 +9,8 @@ namespace engine {
 // Screen: logical pixels, origin top-left, y down. Viewport: 0..1, origin bottom-left, y up.
 class Camera : public Behaviour {
 public:
-    explicit Camera(float size = 5) : orthographicSize(size) {}
+    // `screen` is the surface it shows (the engine's, or any other); it must outlive the camera.
+    explicit Camera(const Screen& screen, float size = 5) : orthographicSize(size), _screen(&screen) {}
     void Awake() override;
     void OnDestroy() override;
 
@@ -23,7 +24,10 @@ public:
     core::Vec3 ViewportToWorld(core::Vec3 viewport) const;
     core::Vec2 ScreenToViewport(core::Vec2 screen) const;
     core::Vec2 ViewportToScreen(core::Vec2 viewport) const;
-    const Screen& GetScreen() const;
+    const Screen& GetScreen() const { return *_screen; }
+
+private:
+    const Screen* _screen;
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -24,7 +23,7 @@ void Behaviour::SetEnabled(bool enabled) {
         _object->GetScene().Deactivate(*this);
 }
 
-Scene::Scene(Engine& engine) : _engine(engine), _physics(std::make_unique<PhysicsWorld>()) {}
+Scene::Scene(Engine& engine) : _engine(engine) {}
 
 Scene::~Scene() {
     _tearingDown = true;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scene_services.h"
 
 namespace engine {
 
 class Engine;
-class PhysicsWorld;
 class DrawList;
 class Camera;
 
@@ -24,7 +24,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     Engine& GetEngine() const { return _engine; }
-    PhysicsWorld& Physics() { return *_physics; }
+    // What the scene's components share, by type (see SceneServices).
+    SceneServices& Services() { return _services; }
+    const SceneServices& Services() const { return _services; }
 
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     // The object and its subtree count as absent at once (handles empty, not updated, not hit,
@@ -62,7 +64,7 @@ private:
     void ForEachRunnable(F&& f);
 
     Engine& _engine;
-    std::unique_ptr<PhysicsWorld> _physics;
+    SceneServices _services;  // declared first: it outlives every object
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
     std::vector<Behaviour*> _ordered;  // by ExecutionOrder, then creation

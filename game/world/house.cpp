@@ -376,7 +376,7 @@ bool House::GetHoveredObject(ISelectable*& hovered, ISelectable* ignore) const {
     hovered = nullptr;
     core::Vec3 w = PointerWorld();
     int best = 0;
-    for (engine::Collider2D* c : GetScene().Physics().OverlapPointAll({w.x, w.y})) {
+    for (engine::Collider2D* c : engine::PhysicsWorld::Of(GetScene()).OverlapPointAll({w.x, w.y})) {
         ISelectable* candidate = c->Object().GetComponentInParent<ISelectable>();
         if (!candidate || candidate == ignore) continue;
         int order = candidate->GetSortingOrder();

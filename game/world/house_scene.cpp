@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/loop/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -48,7 +49,7 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
     // The camera, with the black fade of room changes in front of everything.
     engine::SceneObject& camObject = scene.CreateObject("Main Camera");
     camObject.SetLocalPosition({0, 0, -10});
-    auto& camera = camObject.AddComponent<engine::Camera>(content.cameraOrthographicSize);
+    auto& camera = camObject.AddComponent<engine::Camera>(scene.GetEngine().GetScreen(), content.cameraOrthographicSize);
     engine::SceneObject& fadeObject = scene.CreateObject("ScreenFade", &camObject);
     fadeObject.SetLocalPosition({0, 0, 10});
     auto& fade = fadeObject.AddComponent<engine::ShapeRenderer>();

@@ -70,7 +70,7 @@ TEST(ViewTransform, FromCameraAgreesWithTheCamerasOwnMapping) {
     engine.LoadScene([&](engine::Scene& scene) {
         auto& object = scene.CreateObject("camera");
         object.SetLocalPosition({3, -2, -10});
-        camera = &object.AddComponent<engine::Camera>(6.0f);
+        camera = &object.AddComponent<engine::Camera>(scene.GetEngine().GetScreen(), 6.0f);
         camera->background = {0.1f, 0.2f, 0.3f, 1};
     });
     ASSERT_NE(camera, nullptr);

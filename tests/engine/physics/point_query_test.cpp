@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> Hits(Scene& s, core::Vec2 p) {
     std::vector<std::string> names;
-    for (auto* c : s.Physics().OverlapPointAll(p)) names.push_back(c->Object().Name());
+    for (auto* c : PhysicsWorld::Of(s).OverlapPointAll(p)) names.push_back(c->Object().Name());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -49,7 +49,7 @@ TEST(PointQueryTest, FindsEveryColliderUnderThePointFollowingTransformsAndSkippi
 TEST(PhysicsTest, DynamicBodiesFallUnderGravityInTheFixedStep) {
     Engine engine{EngineOptions{}};
     Scene& s = engine.LoadScene([](Scene& scene) {
-        scene.Physics().SetGravity({0, -10});
+        PhysicsWorld::Of(scene).SetGravity({0, -10});
         auto& ball = scene.CreateObject("ball");
         Collider2D::Circle(ball, 0.5f).SetBodyType(Collider2D::BodyType::Dynamic);
     });
@@ -61,7 +61,7 @@ TEST(PhysicsTest, ContactsAreDeliveredAfterTheStepAndSurviveAHandlerThatDestroys
     Engine engine{EngineOptions{}};
     std::vector<std::string> began;
     Scene& s = engine.LoadScene([&](Scene& scene) {
-        scene.Physics().SetGravity({0, -10});
+        PhysicsWorld::Of(scene).SetGravity({0, -10});
         auto& floor = scene.CreateObject("floor");
         floor.SetLocalPosition({0, -2, 0});
         auto& floorCollider = Collider2D::Box(floor, {10, 1});

@@ -18,7 +18,7 @@ TEST(CameraTest, ConvertsBetweenScreenWorldAndViewport) {
     engine.LoadScene([&](Scene& s) {
         auto& obj = s.CreateObject("cam");
         obj.SetLocalPosition({24, 0, -10});
-        cam = &obj.AddComponent<Camera>(10.0f);
+        cam = &obj.AddComponent<Camera>(s.GetEngine().GetScreen(), 10.0f);
     });
     ASSERT_EQ(engine.CurrentScene()->MainCamera(), cam);
     EXPECT_FLOAT_EQ(cam->HalfWidth(), 5.0f);
