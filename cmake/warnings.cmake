@@ -23,6 +23,8 @@ function(nestling_test name)
   # Where the sources and the build are, for tests that read content or run the binary.
   target_compile_definitions(${name} PRIVATE
     NESTLING_SOURCE_DIR="${NESTLING_ROOT}" NESTLING_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  # A hang fails in a minute, not at CI's limit. The label is the executable, so one suite can be
+  # run alone (ctest -L core_tests).
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "NESTLING_SOURCE_DIR=${NESTLING_ROOT}")
+    PROPERTIES ENVIRONMENT "NESTLING_SOURCE_DIR=${NESTLING_ROOT}" TIMEOUT 60 LABELS ${name})
 endfunction()
