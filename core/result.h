@@ -1,11 +1,11 @@
 #pragma once
-#include <cassert>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
+#include "core/assert.h"
 #include "core/error.h"
 
 namespace core {
@@ -69,7 +69,7 @@ public:
 
     // Only on a failed result.
     const Error& error() const {
-        assert(!has_value() && "a successful result has no error");
+        NESTLING_ASSERT(!has_value(), "a successful result has no error");
         return std::get<1>(_state);
     }
 
@@ -107,7 +107,7 @@ public:
     }
 
 private:
-    void Checked() const { assert(has_value() && "asked a failed result for its value"); }
+    void Checked() const { NESTLING_ASSERT(has_value(), "asked a failed result for its value"); }
     std::variant<T, Error> _state;
 };
 
@@ -123,9 +123,9 @@ public:
 
     bool has_value() const { return !_error.has_value(); }
     explicit operator bool() const { return has_value(); }
-    void value() const { assert(has_value() && "asked a failed result for its value"); }
+    void value() const { NESTLING_ASSERT(has_value(), "asked a failed result for its value"); }
     const Error& error() const {
-        assert(_error && "a successful result has no error");
+        NESTLING_ASSERT(_error, "a successful result has no error");
         return *_error;
     }
 

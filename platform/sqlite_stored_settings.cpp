@@ -2,13 +2,13 @@
 
 #include <sqlite3.h>
 
-#include <cassert>
 #include <climits>
 #include <cstring>
 #include <fstream>
 #include <system_error>
 #include <utility>
 
+#include "core/assert.h"
 #include "core/log.h"
 
 namespace platform {
@@ -67,7 +67,7 @@ std::string DescribeError(sqlite3* db, std::string_view what) {
 }
 
 int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    assert(text.size() <= static_cast<std::size_t>(INT_MAX));
+    NESTLING_ASSERT(text.size() <= static_cast<std::size_t>(INT_MAX), "a setting too long to bind");
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <cassert>
 #include <exception>
 #include <optional>
 #include <string>
@@ -7,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/assert.h"
 #include "core/tasks/cancellation.h"
 #include "core/tasks/exception_text.h"
 
@@ -37,11 +37,11 @@ public:
     bool IsError() const { return _kind == Kind::Error; }
 
     Stored& Value() requires(!std::is_void_v<T>) {
-        assert(HasValue());
+        NESTLING_ASSERT(HasValue(), "only a successful outcome has a value");
         return *_value;
     }
     const Stored& Value() const requires(!std::is_void_v<T>) {
-        assert(HasValue());
+        NESTLING_ASSERT(HasValue(), "only a successful outcome has a value");
         return *_value;
     }
     // Null unless IsError().

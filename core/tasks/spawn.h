@@ -1,5 +1,4 @@
 #pragma once
-#include <cassert>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -8,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/assert.h"
 #include "core/tasks/exception_text.h"
 #include "core/tasks/outcome.h"
 #include "core/tasks/task.h"
@@ -53,7 +53,7 @@ void Spawn(Task<void> task, std::function<void(const Outcome<void>&)> onDone = {
 
 template <class T>
 void Spawn(Task<T> task, std::type_identity_t<std::function<void(const Outcome<T>&)>> onDone = {}) {
-    assert(task.Valid());
+    NESTLING_ASSERT(task.Valid(), "an empty task cannot run");
     detail::RunDetached(std::move(task), [f = std::move(onDone)](Outcome<T>& outcome) {
         if (f) f(outcome);
     });
@@ -65,7 +65,7 @@ void Spawn(Task<T> task, std::type_identity_t<std::function<void(const Outcome<T
 template <class T>
 std::optional<Outcome<T>> RunUntilDone(Task<T> task, const std::function<void()>& frame,
                                        int maxFrames = 100000) {
-    assert(task.Valid());
+    NESTLING_ASSERT(task.Valid(), "an empty task cannot run");
     auto result = std::make_shared<std::optional<Outcome<T>>>();
     detail::RunDetached(std::move(task),
                         [result](Outcome<T>& outcome) { result->emplace(std::move(outcome)); });

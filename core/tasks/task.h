@@ -1,6 +1,5 @@
 #pragma once
 #include <atomic>
-#include <cassert>
 #include <coroutine>
 #include <exception>
 #include <optional>
@@ -8,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/assert.h"
 #include "core/tasks/cancellation.h"
 #include "core/tasks/outcome.h"
 
@@ -64,7 +64,7 @@ public:
 
 protected:
     T TakeValue() {
-        assert(_value && "a task's result is taken once");
+        NESTLING_ASSERT(_value, "a task's result is taken once");
         return std::move(*_value);
     }
     Outcome<T> ValueOutcome() { return Outcome<T>::Success(TakeValue()); }
@@ -191,7 +191,7 @@ public:
         bool await_ready() const noexcept { return false; }
         template <class P>
         bool await_suspend(std::coroutine_handle<P> awaiting) {
-            assert(_handle && !_handle.done() && "a task is awaited once");
+            NESTLING_ASSERT(_handle && !_handle.done(), "a task is awaited once");
             _handle.promise().SetParent(detail::PromiseOf(awaiting));
             return _handle.promise().GetHandoff().Start(_handle, awaiting);
         }
