@@ -33,7 +33,7 @@ public:
 template <class T, class OnDone>
 Detached RunDetached(Task<T> task, OnDone onDone) {
     Outcome<T> outcome = co_await task.Settle();
-    ReportException(outcome.Error());
+    ReportException(outcome.Exception());
     try {
         onDone(outcome);
     } catch (...) {
