@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/assert.h"
+#include "core/lifetime.h"
 #include "core/tasks/cancellation.h"
 #include "core/tasks/outcome.h"
 
@@ -29,9 +30,12 @@ public:
     // Set only on a detached top-level coroutine: nobody owns it, so whoever abandons the chain
     // may destroy it.
     std::coroutine_handle<> DetachedSelf() const { return _detachedSelf; }
+    // Set only on a detached top-level coroutine started for an owner.
+    const LifetimeToken* Owner() const { return _owner; }
 
 protected:
     std::coroutine_handle<> _detachedSelf;
+    const LifetimeToken* _owner = nullptr;
 
 private:
     PromiseBase* _parent = nullptr;
@@ -55,6 +59,20 @@ inline bool DestroyChain(PromiseBase* innermost) {
     if (!top->DetachedSelf()) return false;
     top->DetachedSelf().destroy();
     return true;
+}
+
+inline PromiseBase* TopOf(PromiseBase* innermost) {
+    PromiseBase* top = innermost;
+    while (top && top->Parent()) top = top->Parent();
+    return top;
+}
+
+// Wakes a suspended coroutine for the main thread's frame machinery: a chain whose owner has gone
+// is destroyed instead, unresumed, so no task runs on for something that no longer exists.
+inline void ResumeOrDrop(std::coroutine_handle<> handle, PromiseBase* innermost) {
+    PromiseBase* top = TopOf(innermost);
+    if (top && top->Owner() && !top->Owner()->Alive() && DestroyChain(innermost)) return;
+    handle.resume();
 }
 
 template <class T>

@@ -94,7 +94,7 @@ TEST(MainThreadQueueTest, ToMainThreadResumesFromTheNextDrain) {
     MainThreadQueue queue;
     int destroyed = 0;
     bool after = false;
-    Spawn(HopsToMain(queue, Probe(destroyed), after));
+    Spawn(LifetimeToken::Forever(), HopsToMain(queue, Probe(destroyed), after));
     EXPECT_FALSE(after);
     queue.Drain();
     EXPECT_TRUE(after);
@@ -105,7 +105,7 @@ TEST(MainThreadQueueTest, ATaskStillQueuedIsDestroyedWithTheQueue) {
     auto queue = std::make_unique<MainThreadQueue>();
     int destroyed = 0;
     bool after = false;
-    Spawn(HopsToMain(*queue, Probe(destroyed), after));
+    Spawn(LifetimeToken::Forever(), HopsToMain(*queue, Probe(destroyed), after));
     queue.reset();
     EXPECT_FALSE(after);
     EXPECT_EQ(destroyed, 1);

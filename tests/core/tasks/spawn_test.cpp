@@ -28,8 +28,8 @@ Task<> WaitsUntilStopped(FrameScheduler& frames, std::stop_token token) {
     for (;;) co_await frames.NextFrame(token);
 }
 
-Task<int> Answer(FrameScheduler& frames) {
-    co_await frames.Delay(1);
+Task<int> Answer(Timers& timers) {
+    co_await timers.Delay(1);
     co_return 42;
 }
 
@@ -43,14 +43,14 @@ TEST(SpawnTest, AnErrorIsLoggedAtExceptionLevelAndNeverEscapes) {
     FrameHarness h;
     CapturingLogSink log;
     std::optional<Outcome<void>> outcome;
-    Spawn(FailsAfterAFrame(h.frames), [&](const Outcome<void>& o) { outcome = o; });
+    Spawn(LifetimeToken::Forever(), FailsAfterAFrame(h.frames), [&](const Outcome<void>& o) { outcome = o; });
     EXPECT_FALSE(outcome);
     EXPECT_NO_THROW(h.Frame());
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->IsError());
     EXPECT_EQ(log.Count(LogLevel::Exception, "egg cracked"), 1);
 
-    EXPECT_NO_THROW(Spawn(FailsAtOnce()));
+    EXPECT_NO_THROW(Spawn(LifetimeToken::Forever(), FailsAtOnce()));
     EXPECT_EQ(log.Count(LogLevel::Exception, "before any frame"), 1);
 }
 
@@ -59,7 +59,7 @@ TEST(SpawnTest, ACancellationIsAnOutcomeButNotAnError) {
     CapturingLogSink log;
     std::stop_source stop;
     std::optional<Outcome<void>> outcome;
-    Spawn(WaitsUntilStopped(h.frames, stop.get_token()), [&](const Outcome<void>& o) { outcome = o; });
+    Spawn(LifetimeToken::Forever(), WaitsUntilStopped(h.frames, stop.get_token()), [&](const Outcome<void>& o) { outcome = o; });
     h.Frame();
     h.Frame();
     EXPECT_FALSE(outcome);
@@ -73,7 +73,7 @@ TEST(SpawnTest, ACancellationIsAnOutcomeButNotAnError) {
 TEST(SpawnTest, AnExceptionFromTheCompletionCallbackIsLoggedToo) {
     FrameHarness h;
     CapturingLogSink log;
-    EXPECT_NO_THROW(Spawn(Answer(h.frames), [](const Outcome<int>&) { throw std::logic_error("callback"); }));
+    EXPECT_NO_THROW(Spawn(LifetimeToken::Forever(), Answer(h.timers), [](const Outcome<int>&) { throw std::logic_error("callback"); }));
     EXPECT_NO_THROW(h.Frame(1));
     EXPECT_EQ(log.Count(LogLevel::Exception, "callback"), 1);
 }
@@ -82,7 +82,7 @@ TEST(SpawnTest, RunUntilDonePumpsFramesAndReportsATaskThatDidNotFinish) {
     FrameHarness h;
     int frames = 0;
     auto result = RunUntilDone(
-        Answer(h.frames),
+        Answer(h.timers),
         [&] {
             ++frames;
             h.Frame(0.25);
