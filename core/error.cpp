@@ -1,5 +1,7 @@
 #include "core/error.h"
 
+#include <ostream>
+
 namespace core {
 
 const char* ErrorCodeName(ErrorCode code) {
@@ -17,6 +19,12 @@ const char* ErrorCodeName(ErrorCode code) {
         case ErrorCode::Internal: return "internal error";
     }
     return "unknown error";
+}
+
+std::ostream& operator<<(std::ostream& out, const Error& error) {
+    out << ErrorCodeName(error.code);
+    if (!error.detail.empty()) out << ": " << error.detail;
+    return out;
 }
 
 }  // namespace core
