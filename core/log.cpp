@@ -37,10 +37,14 @@ thread_local const SinkEntry* tCurrentSink = nullptr;
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Information: return "information";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Exception: return "exception";
+        case LogLevel::Information:
+            return "information";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "unknown";
 }
@@ -99,7 +103,9 @@ void Log::RemoveSink(SinkId id) {
     r.callsEnded.wait(lock, [&] { return entry->calls.load() <= own; });
 }
 
-void Log::SetConsole(bool enabled) { Sinks().console = enabled; }
+void Log::SetConsole(bool enabled) {
+    Sinks().console = enabled;
+}
 
 CapturingLogSink::CapturingLogSink(std::size_t capacity) : _capacity(capacity) {
     _id = Log::AddSink([this](const LogLine& line) {
@@ -112,7 +118,9 @@ CapturingLogSink::CapturingLogSink(std::size_t capacity) : _capacity(capacity) {
     });
 }
 
-CapturingLogSink::~CapturingLogSink() { Log::RemoveSink(_id); }
+CapturingLogSink::~CapturingLogSink() {
+    Log::RemoveSink(_id);
+}
 
 std::vector<LogLine> CapturingLogSink::Lines() const {
     std::lock_guard lock(_mutex);
@@ -121,7 +129,8 @@ std::vector<LogLine> CapturingLogSink::Lines() const {
 
 std::vector<LogLine> CapturingLogSink::Take() {
     std::lock_guard lock(_mutex);
-    std::vector<LogLine> taken(std::make_move_iterator(_lines.begin()), std::make_move_iterator(_lines.end()));
+    std::vector<LogLine> taken(std::make_move_iterator(_lines.begin()),
+                               std::make_move_iterator(_lines.end()));
     _lines.clear();
     return taken;
 }

@@ -21,8 +21,12 @@ private:
     Error _error;
 };
 
-inline Unexpected Fail(ErrorCode code, std::string detail = {}) { return Unexpected(Error{code, std::move(detail)}); }
-inline Unexpected Fail(Error error) { return Unexpected(std::move(error)); }
+inline Unexpected Fail(ErrorCode code, std::string detail = {}) {
+    return Unexpected(Error{code, std::move(detail)});
+}
+inline Unexpected Fail(Error error) {
+    return Unexpected(std::move(error));
+}
 
 template <class T>
 class Result;
@@ -46,13 +50,11 @@ public:
     using value_type = T;
     using error_type = Error;
 
-    Result()
-        requires std::is_default_constructible_v<T>
-        : _state(std::in_place_index<0>) {}
+    Result() requires std::is_default_constructible_v<T> : _state(std::in_place_index<0>) {}
     template <class U = T>
-        requires(std::is_constructible_v<T, U &&> && !std::is_same_v<std::remove_cvref_t<U>, Result> &&
-                 !std::is_same_v<std::remove_cvref_t<U>, Unexpected>)
-    Result(U&& value) : _state(std::in_place_index<0>, std::forward<U>(value)) {}
+    requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, Result> &&
+             !std::is_same_v<std::remove_cvref_t<U>, Unexpected>) Result(U&& value)
+        : _state(std::in_place_index<0>, std::forward<U>(value)) {}
     Result(Unexpected failure) : _state(std::in_place_index<1>, std::move(failure).error()) {}
 
     bool has_value() const { return _state.index() == 0; }
@@ -143,6 +145,8 @@ private:
 
 using Status = Result<void>;
 
-inline Status Ok() { return {}; }
+inline Status Ok() {
+    return {};
+}
 
 }  // namespace core

@@ -101,7 +101,7 @@ private:
     const Clock& _clock;
     std::map<TimerId, Timer> _timers;
     std::set<std::pair<double, TimerId>> _schedule;  // (due, id): due order, ties in creation order
-    std::set<TimerId> _waiters;  // the timers that are waiting tasks
+    std::set<TimerId> _waiters;                      // the timers that are waiting tasks
     TimerId _lastId = 0;
 };
 

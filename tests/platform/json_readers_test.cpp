@@ -152,7 +152,8 @@ TEST(JsonReaders, OptionalMemberDefaultsOnlyWhenAbsent) {
             EXPECT_EQ(*result, *expected) << key;
         } else {
             ASSERT_FALSE(result) << key;
-            EXPECT_TRUE(result.error().detail.starts_with("$." + std::string(key) + ": expected")) << result.error().detail;
+            EXPECT_TRUE(result.error().detail.starts_with("$." + std::string(key) + ": expected"))
+                << result.error().detail;
         }
     }
     auto name = ReadOptionalMember(object, "name", ReadString, "none");
@@ -229,7 +230,8 @@ TEST(JsonReaders, LongValuesAreShortenedInErrors) {
 }
 
 TEST(JsonReaders, OutOfRangeNumbersAreRefusedAsCorruptedWithTheirPath) {
-    Json object = Parsed(R"({"egg":{"size":1e300,"age":4294967296,"ticks":18446744073709551615,"mass":1e300}})");
+    Json object =
+        Parsed(R"({"egg":{"size":1e300,"age":4294967296,"ticks":18446744073709551615,"mass":1e300}})");
     struct Case {
         const char* key;
         std::function<core::Status(const Json&)> read;
@@ -243,9 +245,12 @@ TEST(JsonReaders, OutOfRangeNumbersAreRefusedAsCorruptedWithTheirPath) {
         };
     };
     for (const auto& [key, read, detailStart] : {
-             Case{"size", as([](const Json& e) { return ReadMember(e, "size", ReadFloat); }), "$.egg.size: expected a 32-bit float"},
-             Case{"age", as([](const Json& e) { return ReadMember(e, "age", ReadInt32); }), "$.egg.age: expected a 32-bit integer"},
-             Case{"ticks", as([](const Json& e) { return ReadMember(e, "ticks", ReadInt64); }), "$.egg.ticks: expected a 64-bit integer"},
+             Case{"size", as([](const Json& e) { return ReadMember(e, "size", ReadFloat); }),
+                  "$.egg.size: expected a 32-bit float"},
+             Case{"age", as([](const Json& e) { return ReadMember(e, "age", ReadInt32); }),
+                  "$.egg.age: expected a 32-bit integer"},
+             Case{"ticks", as([](const Json& e) { return ReadMember(e, "ticks", ReadInt64); }),
+                  "$.egg.ticks: expected a 64-bit integer"},
          }) {
         auto result = read(object);
         ASSERT_FALSE(result) << key;
@@ -262,9 +267,10 @@ TEST(JsonReaders, DoublesAndMembersThatMayBeAbsent) {
         const char* text;
         std::optional<double> expected;
     };
-    for (auto [text, expected] : {Case{"0.1", 0.1}, Case{"-7", -7.0}, Case{"18446744073709551615", 18446744073709551615.0},
-                                  Case{"1e-320", 1e-320}, Case{"\"1\"", std::nullopt}, Case{"null", std::nullopt},
-                                  Case{"true", std::nullopt}}) {
+    for (auto [text, expected] :
+         {Case{"0.1", 0.1}, Case{"-7", -7.0}, Case{"18446744073709551615", 18446744073709551615.0},
+          Case{"1e-320", 1e-320}, Case{"\"1\"", std::nullopt}, Case{"null", std::nullopt},
+          Case{"true", std::nullopt}}) {
         auto result = ReadDouble(Parsed(text));
         if (expected) {
             ASSERT_TRUE(result) << text << ": " << result.error();

@@ -33,8 +33,7 @@ Task<> NoteAfterFrame(FrameScheduler& frames, std::vector<std::string>& order, s
     order.push_back(name);
 }
 
-Task<> NoteAfterDelay(Timers& timers, std::vector<std::string>& order, std::string name,
-                      double seconds) {
+Task<> NoteAfterDelay(Timers& timers, std::vector<std::string>& order, std::string name, double seconds) {
     co_await timers.Delay(seconds);
     order.push_back(name);
 }

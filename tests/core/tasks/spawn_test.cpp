@@ -62,7 +62,8 @@ TEST(SpawnTest, ACancellationIsAnOutcomeButNotAnError) {
     CapturingLogSink log;
     std::stop_source stop;
     std::optional<Outcome<void>> outcome;
-    Spawn(LifetimeToken::Forever(), WaitsUntilStopped(h.frames, stop.get_token()), [&](const Outcome<void>& o) { outcome = o; });
+    Spawn(LifetimeToken::Forever(), WaitsUntilStopped(h.frames, stop.get_token()),
+          [&](const Outcome<void>& o) { outcome = o; });
     h.Frame();
     h.Frame();
     EXPECT_FALSE(outcome);
@@ -76,7 +77,8 @@ TEST(SpawnTest, ACancellationIsAnOutcomeButNotAnError) {
 TEST(SpawnTest, AnExceptionFromTheCompletionCallbackIsLoggedToo) {
     FrameHarness h;
     CapturingLogSink log;
-    EXPECT_NO_THROW(Spawn(LifetimeToken::Forever(), Answer(h.timers), [](const Outcome<int>&) { throw std::logic_error("callback"); }));
+    EXPECT_NO_THROW(Spawn(LifetimeToken::Forever(), Answer(h.timers),
+                          [](const Outcome<int>&) { throw std::logic_error("callback"); }));
     EXPECT_NO_THROW(h.Frame(1));
     EXPECT_EQ(log.Count(LogLevel::Exception, "callback"), 1);
 }
@@ -129,9 +131,12 @@ Task<> QueueThenMark(MainThreadQueue& queue, testing::Probe probe, int& resumes)
 TEST(SpawnTest, ATaskWhoseOwnerHasGoneIsDroppedAtItsNextResumption) {
     using Start = std::function<Task<>(FrameHarness&, testing::Probe, int&)>;
     const std::pair<const char*, Start> waits[] = {
-        {"next frame", [](FrameHarness& h, testing::Probe p, int& n) { return FrameThenMark(h.frames, std::move(p), n); }},
-        {"delay", [](FrameHarness& h, testing::Probe p, int& n) { return DelayThenMark(h.timers, std::move(p), n); }},
-        {"main thread", [](FrameHarness& h, testing::Probe p, int& n) { return QueueThenMark(h.queue, std::move(p), n); }},
+        {"next frame",
+         [](FrameHarness& h, testing::Probe p, int& n) { return FrameThenMark(h.frames, std::move(p), n); }},
+        {"delay",
+         [](FrameHarness& h, testing::Probe p, int& n) { return DelayThenMark(h.timers, std::move(p), n); }},
+        {"main thread",
+         [](FrameHarness& h, testing::Probe p, int& n) { return QueueThenMark(h.queue, std::move(p), n); }},
     };
     for (const auto& [name, start] : waits) {
         SCOPED_TRACE(name);
@@ -139,7 +144,8 @@ TEST(SpawnTest, ATaskWhoseOwnerHasGoneIsDroppedAtItsNextResumption) {
         int destroyed = 0, resumes = 0;
         bool done = false;
         auto owner = std::make_unique<Lifetime>();
-        Spawn(owner->Token(), start(h, testing::Probe(destroyed), resumes), [&](const Outcome<void>&) { done = true; });
+        Spawn(owner->Token(), start(h, testing::Probe(destroyed), resumes),
+              [&](const Outcome<void>&) { done = true; });
         h.Frame();
         EXPECT_EQ(resumes, 1);
         owner.reset();
@@ -163,8 +169,7 @@ TEST(SpawnTest, NothingRunsOrIsReportedForAnOwnerThatHasGone) {
     Lifetime gone;
     gone.End();
     std::unique_ptr<Lifetime> unused;
-    Spawn(gone.Token(), EndsItsOwner(unused, ran),
-          [&](const Outcome<void>&) { done = true; });
+    Spawn(gone.Token(), EndsItsOwner(unused, ran), [&](const Outcome<void>&) { done = true; });
     EXPECT_FALSE(ran);
     EXPECT_FALSE(done);
 
