@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
 
     auto dataDir = platform::ResolveDataDir(options->dataDir);
     if (!dataDir) {
-        std::fprintf(stderr, "nestling: %s\n", dataDir.Error().c_str());
+        std::fprintf(stderr, "nestling: %s\n", dataDir.error().detail.c_str());
         return 1;
     }
     std::filesystem::path contentDir = ContentDir(*options);
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     }
     auto settings = platform::SqliteStoredSettings::Open(*dataDir / platform::SqliteStoredSettings::kFileName);
     if (!settings) {
-        std::fprintf(stderr, "nestling: %s\n", settings.Error().c_str());
+        std::fprintf(stderr, "nestling: %s\n", settings.error().detail.c_str());
         return 1;
     }
 

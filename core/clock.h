@@ -14,7 +14,7 @@ public:
     // Starts a frame that lasted `unscaledSeconds` of real time, with the wall clock now at `utcNow`.
     void BeginFrame(double unscaledSeconds, Ticks utcNow);
     // Moves only the wall clock (the app was away, or the user changed the time).
-    void AdvanceWallClock(Ticks delta) { _utcNow += delta; }
+    void AdvanceWallClock(Ticks delta) { _utcNow = AddTicks(_utcNow, delta); }
 
     float DeltaTime() const { return _deltaTime; }                  // scaled frame time, seconds
     float UnscaledDeltaTime() const { return _unscaledDeltaTime; }  // seconds

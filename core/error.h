@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,8 @@ struct Error {
     std::string Text() const { return detail.empty() ? ErrorCodeName(code) : detail; }
     bool operator==(const Error&) const = default;
 };
+
+// "CodeName: detail", for test output and logs.
+std::ostream& operator<<(std::ostream& out, const Error& error);
 
 }  // namespace core

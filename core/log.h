@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -16,7 +18,10 @@ struct LogLine {
     std::string text;
 };
 
-// The process-wide log. Sinks receive every line; any thread may log.
+// The process-wide log. Sinks receive every line; any thread may log. Sinks are called outside the
+// log's lock, so a sink may log or wait on another thread that logs; a line logged from inside a
+// sink goes to the console only, or a sink that logs would feed itself forever. Once RemoveSink
+// returns, the sink is not running on any other thread and is never called again.
 class Log {
 public:
     using Sink = std::function<void(const LogLine&)>;
@@ -35,10 +40,13 @@ public:
     static void SetConsole(bool enabled);
 };
 
-// Collects every line written while it exists: the tests' and the scenario runner's view of the log.
+// Collects the lines written while it exists: the tests' and the scenario runner's view of the log.
+// Keeps only the most recent `capacity` lines, so one that is never taken stays small.
 class CapturingLogSink {
 public:
-    CapturingLogSink();
+    static constexpr std::size_t kDefaultCapacity = 1000;
+
+    explicit CapturingLogSink(std::size_t capacity = kDefaultCapacity);
     ~CapturingLogSink();
     CapturingLogSink(const CapturingLogSink&) = delete;
     CapturingLogSink& operator=(const CapturingLogSink&) = delete;
@@ -48,10 +56,14 @@ public:
     int Count(LogLevel level, std::string_view text) const;
     bool Contains(std::string_view fragment) const;
     void Clear();
+    // Lines pushed out by newer ones since construction or the last Clear.
+    std::size_t Dropped() const;
 
 private:
     mutable std::mutex _mutex;
-    std::vector<LogLine> _lines;
+    std::deque<LogLine> _lines;
+    std::size_t _capacity;
+    std::size_t _dropped = 0;
     Log::SinkId _id;
 };
 

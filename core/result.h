@@ -1,11 +1,11 @@
 #pragma once
-#include <cassert>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
+#include "core/assert.h"
 #include "core/error.h"
 
 namespace core {
@@ -21,8 +21,12 @@ private:
     Error _error;
 };
 
-inline Unexpected Fail(ErrorCode code, std::string detail = {}) { return Unexpected(Error{code, std::move(detail)}); }
-inline Unexpected Fail(Error error) { return Unexpected(std::move(error)); }
+inline Unexpected Fail(ErrorCode code, std::string detail = {}) {
+    return Unexpected(Error{code, std::move(detail)});
+}
+inline Unexpected Fail(Error error) {
+    return Unexpected(std::move(error));
+}
 
 template <class T>
 class Result;
@@ -46,13 +50,11 @@ public:
     using value_type = T;
     using error_type = Error;
 
-    Result()
-        requires std::is_default_constructible_v<T>
-        : _state(std::in_place_index<0>) {}
+    Result() requires std::is_default_constructible_v<T> : _state(std::in_place_index<0>) {}
     template <class U = T>
-        requires(std::is_constructible_v<T, U &&> && !std::is_same_v<std::remove_cvref_t<U>, Result> &&
-                 !std::is_same_v<std::remove_cvref_t<U>, Unexpected>)
-    Result(U&& value) : _state(std::in_place_index<0>, std::forward<U>(value)) {}
+    requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, Result> &&
+             !std::is_same_v<std::remove_cvref_t<U>, Unexpected>) Result(U&& value)
+        : _state(std::in_place_index<0>, std::forward<U>(value)) {}
     Result(Unexpected failure) : _state(std::in_place_index<1>, std::move(failure).error()) {}
 
     bool has_value() const { return _state.index() == 0; }
@@ -69,7 +71,7 @@ public:
 
     // Only on a failed result.
     const Error& error() const {
-        assert(!has_value() && "a successful result has no error");
+        NESTLING_ASSERT(!has_value(), "a successful result has no error");
         return std::get<1>(_state);
     }
 
@@ -107,7 +109,7 @@ public:
     }
 
 private:
-    void Checked() const { assert(has_value() && "asked a failed result for its value"); }
+    void Checked() const { NESTLING_ASSERT(has_value(), "asked a failed result for its value"); }
     std::variant<T, Error> _state;
 };
 
@@ -123,9 +125,9 @@ public:
 
     bool has_value() const { return !_error.has_value(); }
     explicit operator bool() const { return has_value(); }
-    void value() const { assert(has_value() && "asked a failed result for its value"); }
+    void value() const { NESTLING_ASSERT(has_value(), "asked a failed result for its value"); }
     const Error& error() const {
-        assert(_error && "a successful result has no error");
+        NESTLING_ASSERT(_error, "a successful result has no error");
         return *_error;
     }
 
@@ -143,6 +145,8 @@ private:
 
 using Status = Result<void>;
 
-inline Status Ok() { return {}; }
+inline Status Ok() {
+    return {};
+}
 
 }  // namespace core

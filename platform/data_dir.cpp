@@ -4,6 +4,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/os_error.h"
+
 namespace platform {
 
 namespace {
@@ -11,25 +13,26 @@ namespace {
 constexpr std::string_view kFlag = "--data-dir";
 constexpr const char* kAppFolder = "nestling";
 
-Result<std::filesystem::path> ChooseFolder(const std::optional<std::string>& explicitDir,
-                                           const EnvironmentLookup& environment) {
-    using Out = Result<std::filesystem::path>;
+core::Result<std::filesystem::path> ChooseFolder(const std::optional<std::string>& explicitDir,
+                                                 const EnvironmentLookup& environment) {
+    using core::ErrorCode;
     if (explicitDir) {
-        if (explicitDir->empty()) return Out::Fail(std::string(kFlag) + " needs a folder");
+        if (explicitDir->empty())
+            return core::Fail(ErrorCode::InvalidArgument, std::string(kFlag) + " needs a folder");
         std::error_code ec;
         auto absolute = std::filesystem::absolute(*explicitDir, ec);
-        if (ec) return Out::Fail("cannot resolve " + *explicitDir + ": " + ec.message());
-        return Out::Ok(absolute);
+        if (ec) return core::Fail(OsError("cannot resolve", *explicitDir, ec));
+        return absolute;
     }
     // Relative values are ignored, as the XDG base directory rules ask.
     if (auto xdg = environment("XDG_DATA_HOME"); xdg && std::filesystem::path(*xdg).is_absolute()) {
-        return Out::Ok(std::filesystem::path(*xdg) / kAppFolder);
+        return std::filesystem::path(*xdg) / kAppFolder;
     }
     if (auto home = environment("HOME"); home && std::filesystem::path(*home).is_absolute()) {
-        return Out::Ok(std::filesystem::path(*home) / ".local" / "share" / kAppFolder);
+        return std::filesystem::path(*home) / ".local" / "share" / kAppFolder;
     }
-    return Out::Fail("no data folder: HOME is not set to an absolute path and no " + std::string(kFlag) +
-                     " was given");
+    return core::Fail(ErrorCode::NotFound, "no data folder: HOME is not set to an absolute path and no " +
+                                               std::string(kFlag) + " was given");
 }
 
 }  // namespace
@@ -53,20 +56,19 @@ std::optional<std::string> FindDataDirArgument(int argc, const char* const* argv
     return found;
 }
 
-Result<std::filesystem::path> ResolveDataDir(const std::optional<std::string>& explicitDir,
-                                             const EnvironmentLookup& environment) {
-    using Out = Result<std::filesystem::path>;
+core::Result<std::filesystem::path> ResolveDataDir(const std::optional<std::string>& explicitDir,
+                                                   const EnvironmentLookup& environment) {
     auto folder = ChooseFolder(explicitDir, environment);
     if (!folder) return folder;
     std::filesystem::path path = folder->lexically_normal();
     if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();  // "a/b/" to "a/b"
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (ec) return Out::Fail("cannot create the data folder " + path.string() + ": " + ec.message());
+    if (ec) return core::Fail(OsError("cannot create the data folder", path, ec));
     if (!std::filesystem::is_directory(path, ec)) {
-        return Out::Fail("the data folder " + path.string() + " is not a folder");
+        return core::Fail(core::ErrorCode::Io, "the data folder " + path.string() + " is not a folder");
     }
-    return Out::Ok(path);
+    return path;
 }
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace platform {
 
@@ -22,7 +22,7 @@ std::optional<std::string> FindDataDirArgument(int argc, const char* const* argv
 // `explicitDir` if given (relative paths are taken from the working folder), else
 // $XDG_DATA_HOME/nestling when that is an absolute path, else $HOME/.local/share/nestling.
 // Fails, with the reason, when no folder can be named or created.
-Result<std::filesystem::path> ResolveDataDir(const std::optional<std::string>& explicitDir,
-                                             const EnvironmentLookup& environment = ProcessEnvironment);
+core::Result<std::filesystem::path> ResolveDataDir(const std::optional<std::string>& explicitDir,
+                                                   const EnvironmentLookup& environment = ProcessEnvironment);
 
 }  // namespace platform

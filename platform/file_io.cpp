@@ -6,15 +6,12 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
+
+#include "platform/os_error.h"
 
 namespace platform {
 
 namespace {
-
-std::string Failure(std::string_view what, const std::filesystem::path& path, int error) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(error);
-}
 
 // Closes on scope exit; EINTR from close is not retried on Linux (the descriptor is gone).
 class FileDescriptor {
@@ -65,33 +62,33 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& file) {
 
 }  // namespace
 
-Result<std::string> ReadFile(const std::filesystem::path& file) {
+core::Result<std::string> ReadFile(const std::filesystem::path& file) {
     FileDescriptor fd(OpenRetrying(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.Valid()) return Result<std::string>::Fail(Failure("cannot open", file, errno));
+    if (!fd.Valid()) return core::Fail(OsError("cannot open", file, errno));
     std::string contents;
     char buffer[64 * 1024];
     for (;;) {
         ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return Result<std::string>::Fail(Failure("cannot read", file, errno));
+            return core::Fail(OsError("cannot read", file, errno));
         }
         if (got == 0) break;
         contents.append(buffer, static_cast<std::size_t>(got));
     }
-    return Result<std::string>::Ok(std::move(contents));
+    return contents;
 }
 
-Status WriteFileAtomic(const std::filesystem::path& file, std::string_view contents) {
+core::Status WriteFileAtomic(const std::filesystem::path& file, std::string_view contents) {
     std::filesystem::path temporary = TemporaryBeside(file);
     FileDescriptor fd(OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (!fd.Valid()) return Status::Fail(Failure("cannot create", temporary, errno));
+    if (!fd.Valid()) return core::Fail(OsError("cannot create", temporary, errno));
 
     auto failed = [&](std::string_view what, const std::filesystem::path& path) {
         int error = errno;
         fd.Close();
         ::unlink(temporary.c_str());
-        return Status::Fail(Failure(what, path, error));
+        return core::Status(core::Fail(OsError(what, path, error)));
     };
     if (!WriteAll(fd.Get(), contents)) return failed("cannot write", temporary);
     // Without this the rename can reach the disk before the data, and a power cut leaves an empty file.
@@ -103,7 +100,7 @@ Status WriteFileAtomic(const std::filesystem::path& file, std::string_view conte
     std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     FileDescriptor dir(OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Valid()) ::fsync(dir.Get());
-    return Status::Ok();
+    return {};
 }
 
 }  // namespace platform

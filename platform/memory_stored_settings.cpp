@@ -25,11 +25,11 @@ void MemoryStoredSettings::DeleteKey(const std::string& key) {
     _unflushed = true;
 }
 
-bool MemoryStoredSettings::Flush() {
+core::Status MemoryStoredSettings::Flush() {
     ++_flushCount;
-    if (_flushFails) return false;
+    if (_flushFails) return core::Fail(core::ErrorCode::Io, "stored settings: flush failed (made to fail)");
     _unflushed = false;
-    return true;
+    return {};
 }
 
 }  // namespace platform

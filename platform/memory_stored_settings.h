@@ -17,13 +17,13 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
-    bool Flush() override;
+    core::Status Flush() override;
 
     // Flush() calls, failed ones included.
     int FlushCount() const { return _flushCount; }
     // Changes made since the last successful flush.
     bool HasUnflushedChanges() const { return _unflushed; }
-    // While set, Flush() returns false and keeps the changes unflushed.
+    // While set, Flush() fails with ErrorCode::Io and keeps the changes unflushed.
     void SetFlushFails(bool fails) { _flushFails = fails; }
 
 private:

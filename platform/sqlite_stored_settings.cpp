@@ -2,13 +2,14 @@
 
 #include <sqlite3.h>
 
-#include <cassert>
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <utility>
 
+#include "core/assert.h"
 #include "core/log.h"
 
 namespace platform {
@@ -41,33 +42,43 @@ struct DatabaseDeleter {
 using Database = std::unique_ptr<sqlite3, DatabaseDeleter>;
 
 struct OpenFailure {
-    std::string text;
-    bool fileIsBad;  // the content is at fault, not the surroundings
+    core::Error error;
+    bool fileIsBad;  // proven damaged: only then is the file moved aside
 };
 
-// Whether a failure code says the file's content (or what stands at its path) is unusable,
-// rather than that something else is in the way for now.
-bool BlamesFile(int code) {
+// Only SQLite's own verdict on the content proves the file damaged. Anything else (no permission,
+// too many open files, a folder where a journal belongs, a full disk) is the surroundings' fault,
+// and moving the file aside would lose a good save.
+bool ProvesDamage(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+core::ErrorCode CodeFor(int code) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_IOERR:
+            return core::ErrorCode::Locked;
         case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
-        case SQLITE_READONLY:
-            return false;
+            return core::ErrorCode::NoSpace;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return core::ErrorCode::Corrupted;
         default:
-            return true;
+            return core::ErrorCode::Io;
     }
 }
 
+// One line: what failed, SQLite's reason, and the system's when it has one.
 std::string DescribeError(sqlite3* db, std::string_view what) {
-    return std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+    std::string text = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+    if (int error = db ? sqlite3_system_errno(db) : 0; error != 0)
+        text += std::string(" (") + std::strerror(error) + ")";
+    return text;
 }
 
 int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    assert(text.size() <= static_cast<std::size_t>(INT_MAX));
+    NESTLING_ASSERT(text.size() <= static_cast<std::size_t>(INT_MAX), "a setting too long to bind");
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
@@ -107,10 +118,14 @@ bool LacksDatabaseHeader(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) == 0 || ec) {
         return false;
     }
+    // A file that cannot be opened here (too many open files, say) proves nothing: SQLite decides.
     std::ifstream in(file, std::ios::binary);
+    if (!in.is_open()) return false;
     char start[sizeof kHeader] = {};
     in.read(start, sizeof start);
-    return !in || std::memcmp(start, kHeader, sizeof kHeader) != 0;
+    if (in.bad()) return false;
+    return in.gcount() < static_cast<std::streamsize>(sizeof start) ||
+           std::memcmp(start, kHeader, sizeof kHeader) != 0;
 }
 
 }  // namespace
@@ -129,18 +144,21 @@ struct Opened {
     SettingValues values;
 };
 
-Result<Opened> OpenDatabase(const std::filesystem::path& file, OpenFailure& failure) {
+std::optional<Opened> OpenDatabase(const std::filesystem::path& file, OpenFailure& failure) {
     // Whatever goes wrong with a file that was not there (say, its folder is missing) is not the
     // fault of its content.
     bool existed = PathExists(file);
-    auto fail = [&](sqlite3* db, int code, std::string_view what) {
-        failure = {DescribeError(db, what), existed && BlamesFile(code)};
-        return Result<Opened>::Fail(failure.text);
+    // `schema`: the file opened and passed its check, but does not hold our table as we make it,
+    // which is the content's fault too.
+    auto fail = [&](sqlite3* db, int code, std::string_view what, bool schema = false) {
+        bool damaged = existed && (ProvesDamage(code) || (schema && (code & 0xff) == SQLITE_ERROR));
+        failure = {{damaged ? core::ErrorCode::Corrupted : CodeFor(code), DescribeError(db, what)}, damaged};
+        return std::nullopt;
     };
 
     if (existed && LacksDatabaseHeader(file)) {
-        failure = {"not a database", true};
-        return Result<Opened>::Fail(failure.text);
+        failure = {{core::ErrorCode::Corrupted, "not a database"}, true};
+        return std::nullopt;
     }
 
     sqlite3* raw = nullptr;
@@ -157,12 +175,12 @@ Result<Opened> OpenDatabase(const std::filesystem::path& file, OpenFailure& fail
     });
     if (code != SQLITE_OK) return fail(db.get(), code, "cannot check the file");
     if (checkResult != "ok") {
-        failure = {"the file is damaged: " + checkResult, existed};
-        return Result<Opened>::Fail(failure.text);
+        failure = {{core::ErrorCode::Corrupted, "the file is damaged: " + checkResult}, existed};
+        return std::nullopt;
     }
 
     if ((code = RunFixed(db.get(), kCreateTable)) != SQLITE_OK) {
-        return fail(db.get(), code, "cannot create the settings table");
+        return fail(db.get(), code, "cannot create the settings table", true);
     }
 
     SettingValues values;
@@ -185,10 +203,10 @@ Result<Opened> OpenDatabase(const std::filesystem::path& file, OpenFailure& fail
                 break;
         }
         core::Log::Warning("stored settings: ignoring \"" + key +
-                             "\", which holds neither an int nor a string");
+                           "\", which holds neither an int nor a string");
         return true;
     });
-    if (code != SQLITE_OK) return fail(db.get(), code, "cannot read the settings");
+    if (code != SQLITE_OK) return fail(db.get(), code, "cannot read the settings", true);
 
     // Only now, so that a file refused above is kept exactly as it was found.
     std::string mode;
@@ -198,8 +216,8 @@ Result<Opened> OpenDatabase(const std::filesystem::path& file, OpenFailure& fail
     });
     if (code != SQLITE_OK) return fail(db.get(), code, "cannot set the journal mode");
     if (mode != "wal") {
-        failure = {"the journal mode stayed \"" + mode + "\"", false};
-        return Result<Opened>::Fail(failure.text);
+        failure = {{core::ErrorCode::Io, "the journal mode stayed \"" + mode + "\""}, false};
+        return std::nullopt;
     }
     // Each flush is durable once Flush() returns, not merely consistent.
     if ((code = RunFixed(db.get(), "PRAGMA synchronous=FULL")) != SQLITE_OK) {
@@ -212,21 +230,21 @@ Result<Opened> OpenDatabase(const std::filesystem::path& file, OpenFailure& fail
         sqlite3_stmt* statement = nullptr;
         code = sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr);
         target->reset(statement);
-        if (code != SQLITE_OK) return fail(db.get(), code, "cannot prepare the settings statements");
+        if (code != SQLITE_OK) return fail(db.get(), code, "cannot prepare the settings statements", true);
     }
     connection->db = std::move(db);
-    return Result<Opened>::Ok(Opened{std::move(connection), std::move(values)});
+    return Opened{std::move(connection), std::move(values)};
 }
 
 // Renames the file and its journals to "<file>.corrupt-N*" with the first free N, so nothing is lost.
-Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
+core::Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
     for (int n = 1;; ++n) {
         std::filesystem::path aside = file;
         aside += ".corrupt-" + std::to_string(n);
         if (PathExists(aside)) continue;
         std::error_code ec;
         std::filesystem::rename(file, aside, ec);
-        if (ec) return Result<std::filesystem::path>::Fail("cannot move it aside: " + ec.message());
+        if (ec) return core::Fail(core::ErrorCode::Io, "cannot move it aside: " + ec.message());
         for (const char* suffix : kSidecarSuffixes) {
             std::filesystem::path sidecar = file, sidecarAside = aside;
             sidecar += suffix;
@@ -234,40 +252,35 @@ Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
             // A journal left beside a fresh file could be replayed into it.
             if (PathExists(sidecar)) std::filesystem::rename(sidecar, sidecarAside, ec);
         }
-        return Result<std::filesystem::path>::Ok(aside);
+        return aside;
     }
 }
 
 }  // namespace
 
-Result<std::unique_ptr<SqliteStoredSettings>> SqliteStoredSettings::Open(const std::filesystem::path& file) {
-    using Out = Result<std::unique_ptr<SqliteStoredSettings>>;
+core::Result<std::unique_ptr<SqliteStoredSettings>> SqliteStoredSettings::Open(
+    const std::filesystem::path& file) {
     auto make = [&](Opened opened) {
-        return Out::Ok(std::unique_ptr<SqliteStoredSettings>(
-            new SqliteStoredSettings(file, std::move(opened.connection), std::move(opened.values))));
+        return std::unique_ptr<SqliteStoredSettings>(
+            new SqliteStoredSettings(file, std::move(opened.connection), std::move(opened.values)));
+    };
+    std::string where = "stored settings " + file.string() + ": ";
+    auto failed = [&](core::Error error, std::string_view prefix = {}) {
+        error.detail = where + std::string(prefix) + error.detail;
+        return core::Fail(std::move(error));
     };
 
     OpenFailure failure;
-    auto first = OpenDatabase(file, failure);
-    if (first) return make(std::move(first).Value());
-    std::string where = "stored settings " + file.string() + ": ";
-    if (!failure.fileIsBad) {
-        core::Log::Error(where + failure.text);
-        return Out::Fail(where + failure.text);
-    }
+    if (auto first = OpenDatabase(file, failure)) return make(std::move(*first));
+    if (!failure.fileIsBad) return failed(std::move(failure.error));
 
     auto aside = MoveAside(file);
-    if (!aside) {
-        std::string text = where + failure.text + "; " + aside.Error();
-        core::Log::Error(text);
-        return Out::Fail(text);
-    }
-    core::Log::Error(where + failure.text + "; kept it as " + aside->string() + " and started empty");
+    if (!aside) return failed({aside.error().code, failure.error.detail + "; " + aside.error().detail});
+    // Opening succeeds, so this is the one word the player's lost progress gets.
+    core::Log::Error(where + failure.error.detail + "; kept it as " + aside->string() + " and started empty");
 
-    auto second = OpenDatabase(file, failure);
-    if (second) return make(std::move(second).Value());
-    core::Log::Error(where + "cannot start over: " + failure.text);
-    return Out::Fail(where + "cannot start over: " + failure.text);
+    if (auto second = OpenDatabase(file, failure)) return make(std::move(*second));
+    return failed(std::move(failure.error), "cannot start over: ");
 }
 
 SqliteStoredSettings::SqliteStoredSettings(std::filesystem::path file,
@@ -276,7 +289,8 @@ SqliteStoredSettings::SqliteStoredSettings(std::filesystem::path file,
     : _file(std::move(file)), _connection(std::move(connection)), _values(std::move(values)) {}
 
 SqliteStoredSettings::~SqliteStoredSettings() {
-    Flush();
+    // Nobody is left to hand a failure to.
+    if (auto flushed = Flush(); !flushed) core::Log::Error(flushed.error().detail);
 }
 
 std::int32_t SqliteStoredSettings::GetInt(const std::string& key, std::int32_t defaultValue) const {
@@ -302,25 +316,26 @@ void SqliteStoredSettings::DeleteKey(const std::string& key) {
     _pending.insert(key);
 }
 
-bool SqliteStoredSettings::Flush() {
-    if (_pending.empty()) return true;
-    std::string error;
-    if (WritePending(error)) {
+core::Status SqliteStoredSettings::Flush() {
+    if (_pending.empty()) return {};
+    auto written = WritePending();
+    if (written) {
         _pending.clear();
-        return true;
+        return {};
     }
-    core::Log::Error("stored settings " + _file.string() + ": flush failed, " +
-                       std::to_string(_pending.size()) + " changes kept for the next try: " + error);
-    return false;
+    return core::Fail(written.error().code, "stored settings " + _file.string() + ": flush failed, " +
+                                                std::to_string(_pending.size()) +
+                                                " changes kept for the next try: " + written.error().detail);
 }
 
-bool SqliteStoredSettings::WritePending(std::string& error) {
+core::Status SqliteStoredSettings::WritePending() {
     sqlite3* db = _connection->db.get();
     auto failed = [&](std::string_view what, sqlite3_stmt* statement) {
-        error = DescribeError(db, what);  // before anything else can replace the message
+        // Described before anything else can replace the message.
+        core::Error error{CodeFor(sqlite3_extended_errcode(db)), DescribeError(db, what)};
         if (statement) sqlite3_reset(statement);
         if (!sqlite3_get_autocommit(db)) RunFixed(db, "ROLLBACK");
-        return false;
+        return core::Status(core::Fail(std::move(error)));
     };
 
     if (RunFixed(db, "BEGIN IMMEDIATE") != SQLITE_OK) return failed("cannot begin", nullptr);
@@ -341,7 +356,7 @@ bool SqliteStoredSettings::WritePending(std::string& error) {
         sqlite3_clear_bindings(statement);
     }
     if (RunFixed(db, "COMMIT") != SQLITE_OK) return failed("cannot commit", nullptr);
-    return true;
+    return {};
 }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/result.h"
+#include "core/result.h"
 #include "platform/setting_values.h"
 #include "platform/stored_settings.h"
 
@@ -21,11 +21,12 @@ class SqliteStoredSettings final : public IStoredSettings {
 public:
     static constexpr const char* kFileName = "settings.sqlite3";
 
-    // Opens the store at `file`, creating it if missing. A file that cannot be read as a store
-    // (damaged, not a database, a folder in the way) is logged, kept as "<file>.corrupt-N" and
-    // replaced by an empty store. Fails, leaving the file alone, when the trouble is not the file's
-    // content: the folder is missing, the file is locked by another process, the disk fails.
-    static Result<std::unique_ptr<SqliteStoredSettings>> Open(const std::filesystem::path& file);
+    // Opens the store at `file`, creating it if missing. A file proven damaged (SQLite finds it
+    // corrupt, not a database, or without our table) is logged, kept as "<file>.corrupt-N" and
+    // replaced by an empty store. Any other failure leaves the file alone and fails with one line
+    // naming the file and the reason: the folder is missing, permission is denied, too many files
+    // are open, something stands where a journal belongs, the file is locked, the disk fails.
+    static core::Result<std::unique_ptr<SqliteStoredSettings>> Open(const std::filesystem::path& file);
 
     ~SqliteStoredSettings() override;
     SqliteStoredSettings(const SqliteStoredSettings&) = delete;
@@ -37,8 +38,7 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
-    // Logs an error (core::Log) when it returns false.
-    bool Flush() override;
+    core::Status Flush() override;
 
     // Keys changed or deleted since the last successful flush.
     std::size_t PendingChangeCount() const { return _pending.size(); }
@@ -48,7 +48,7 @@ private:
     SqliteStoredSettings(std::filesystem::path file, std::unique_ptr<SqliteSettingsConnection> connection,
                          SettingValues values);
 
-    bool WritePending(std::string& error);
+    core::Status WritePending();
 
     std::filesystem::path _file;
     std::unique_ptr<SqliteSettingsConnection> _connection;

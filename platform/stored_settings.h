@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/result.h"
+
 namespace platform {
 
 // Small named values that survive a restart (options, the save game).
@@ -18,9 +20,9 @@ public:
     virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
-    // Stores every change since the last successful flush, all or none. False when that failed;
-    // the changes are kept for the next try.
-    virtual bool Flush() = 0;
+    // Stores every change since the last successful flush, all or none. On failure the changes are
+    // kept for the next try.
+    virtual core::Status Flush() = 0;
 };
 
 }  // namespace platform

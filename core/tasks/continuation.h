@@ -31,7 +31,15 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(_handle); }
 
+    // On the main thread: a chain whose owner has gone is destroyed instead of resumed.
     void Resume() {
+        auto handle = std::exchange(_handle, {});
+        auto* promise = std::exchange(_promise, nullptr);
+        if (handle) detail::ResumeOrDrop(handle, promise);
+    }
+    // On a worker: resumes whatever the owner's state. Owners live on the main thread, so the
+    // chain is only ever dropped there, at its next resumption on that thread.
+    void ResumeAnyway() {
         _promise = nullptr;
         if (auto handle = std::exchange(_handle, {})) handle.resume();
     }

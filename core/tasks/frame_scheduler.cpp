@@ -25,7 +25,6 @@ FrameScheduler::Awaiter::~Awaiter() {
 }
 
 void FrameScheduler::Register(Awaiter& waiter) {
-    waiter._due = _clock.Time() + waiter._seconds;
     waiter._state = Awaiter::State::Waiting;
     _waiting.push_back(&waiter);
 }
@@ -34,38 +33,29 @@ void FrameScheduler::Unregister(Awaiter& waiter) {
     if (waiter._state == Awaiter::State::Waiting) {
         _waiting.erase(std::find(_waiting.begin(), _waiting.end(), &waiter));
     } else {
-        *std::find(_resuming.begin(), _resuming.end(), &waiter) = nullptr;
+        for (auto& batch : _resuming)
+            std::replace(batch.begin(), batch.end(), &waiter, static_cast<Awaiter*>(nullptr));
     }
     waiter._state = Awaiter::State::Idle;
 }
 
 void FrameScheduler::ResumeAll() {
-    const double now = _clock.Time();
-    std::vector<Awaiter*> batch, still;
-    for (Awaiter* waiter : _waiting) {
-        bool wake = waiter->_nextFrame || waiter->_due <= now || waiter->_token.stop_requested();
-        (wake ? batch : still).push_back(waiter);
-    }
-    if (batch.empty()) return;
-    _waiting.swap(still);
-    std::stable_sort(batch.begin(), batch.end(), [](const Awaiter* a, const Awaiter* b) {
-        if (a->_nextFrame != b->_nextFrame) return a->_nextFrame;
-        return !a->_nextFrame && a->_due < b->_due;
-    });
-    for (Awaiter* waiter : batch) waiter->_state = Awaiter::State::Resuming;
-    _resuming = std::move(batch);
+    if (_waiting.empty()) return;
+    auto batchIt = _resuming.insert(_resuming.end(), std::exchange(_waiting, {}));
+    for (Awaiter* waiter : *batchIt) waiter->_state = Awaiter::State::Resuming;
 
-    for (std::size_t i = 0; i < _resuming.size(); ++i) {
-        Awaiter* waiter = std::exchange(_resuming[i], nullptr);
+    // The batch is read by index: a nested ResumeAll adds batches of its own, never to this one.
+    for (std::size_t i = 0; i < batchIt->size(); ++i) {
+        Awaiter* waiter = std::exchange((*batchIt)[i], nullptr);
         if (!waiter) continue;  // its task was destroyed by one resumed before it
         waiter->_state = Awaiter::State::Idle;
         try {
-            waiter->_handle.resume();
+            detail::ResumeOrDrop(waiter->_handle, waiter->_promise);
         } catch (...) {
             ReportException(std::current_exception());
         }
     }
-    _resuming.clear();
+    _resuming.erase(batchIt);
 }
 
 }  // namespace core

@@ -2,8 +2,8 @@
 
 namespace core {
 
-void Spawn(Task<void> task, std::function<void(const Outcome<void>&)> onDone) {
-    Spawn<void>(std::move(task), std::move(onDone));
+void Spawn(LifetimeToken owner, Task<void> task, std::function<void(const Outcome<void>&)> onDone) {
+    Spawn<void>(std::move(owner), std::move(task), std::move(onDone));
 }
 
 }  // namespace core

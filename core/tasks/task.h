@@ -1,6 +1,5 @@
 #pragma once
 #include <atomic>
-#include <cassert>
 #include <coroutine>
 #include <exception>
 #include <optional>
@@ -8,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/assert.h"
+#include "core/lifetime.h"
 #include "core/tasks/cancellation.h"
 #include "core/tasks/outcome.h"
 
@@ -29,9 +30,12 @@ public:
     // Set only on a detached top-level coroutine: nobody owns it, so whoever abandons the chain
     // may destroy it.
     std::coroutine_handle<> DetachedSelf() const { return _detachedSelf; }
+    // Set only on a detached top-level coroutine started for an owner.
+    const LifetimeToken* Owner() const { return _owner; }
 
 protected:
     std::coroutine_handle<> _detachedSelf;
+    const LifetimeToken* _owner = nullptr;
 
 private:
     PromiseBase* _parent = nullptr;
@@ -57,6 +61,20 @@ inline bool DestroyChain(PromiseBase* innermost) {
     return true;
 }
 
+inline PromiseBase* TopOf(PromiseBase* innermost) {
+    PromiseBase* top = innermost;
+    while (top && top->Parent()) top = top->Parent();
+    return top;
+}
+
+// Wakes a suspended coroutine for the main thread's frame machinery: a chain whose owner has gone
+// is destroyed instead, unresumed, so no task runs on for something that no longer exists.
+inline void ResumeOrDrop(std::coroutine_handle<> handle, PromiseBase* innermost) {
+    PromiseBase* top = TopOf(innermost);
+    if (top && top->Owner() && !top->Owner()->Alive() && DestroyChain(innermost)) return;
+    handle.resume();
+}
+
 template <class T>
 class TaskResult : public PromiseBase {
 public:
@@ -64,7 +82,7 @@ public:
 
 protected:
     T TakeValue() {
-        assert(_value && "a task's result is taken once");
+        NESTLING_ASSERT(_value, "a task's result is taken once");
         return std::move(*_value);
     }
     Outcome<T> ValueOutcome() { return Outcome<T>::Success(TakeValue()); }
@@ -191,7 +209,7 @@ public:
         bool await_ready() const noexcept { return false; }
         template <class P>
         bool await_suspend(std::coroutine_handle<P> awaiting) {
-            assert(_handle && !_handle.done() && "a task is awaited once");
+            NESTLING_ASSERT(_handle && !_handle.done(), "a task is awaited once");
             _handle.promise().SetParent(detail::PromiseOf(awaiting));
             return _handle.promise().GetHandoff().Start(_handle, awaiting);
         }

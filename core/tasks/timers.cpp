@@ -9,6 +9,42 @@
 
 namespace core {
 
+Timers::~Timers() {
+    // Destroying a chain runs destructors, which may start tasks that wait here again.
+    while (!_waiters.empty()) {
+        std::vector<detail::PromiseBase*> chains;
+        for (TimerId id : std::exchange(_waiters, {})) {
+            auto it = _timers.find(id);
+            DelayAwaiter* waiter = it->second.waiter;
+            _schedule.erase({it->second.Due(), id});
+            _timers.erase(it);
+            waiter->_timers = nullptr;
+            chains.push_back(waiter->_promise);
+        }
+        for (auto* chain : chains) detail::DestroyChain(chain);
+    }
+}
+
+Timers::DelayAwaiter::~DelayAwaiter() {
+    if (_timers && _id) _timers->RemoveWaiter(*this);
+}
+
+void Timers::AddWaiter(DelayAwaiter& waiter) {
+    Timer timer;
+    timer.owner = LifetimeToken::Forever();
+    timer.waiter = &waiter;
+    timer.firstDue = _clock.Time() + std::max(0.0, waiter._seconds);
+    waiter._id = Add(std::move(timer));
+    _waiters.insert(waiter._id);
+}
+
+void Timers::RemoveWaiter(DelayAwaiter& waiter) {
+    auto it = _timers.find(std::exchange(waiter._id, 0));
+    _schedule.erase({it->second.Due(), it->first});
+    _waiters.erase(it->first);
+    _timers.erase(it);
+}
+
 Timers::TimerId Timers::After(LifetimeToken owner, double delaySeconds, std::function<void()> fn) {
     Timer timer;
     timer.owner = std::move(owner);
@@ -37,7 +73,7 @@ Timers::TimerId Timers::Add(Timer timer) {
 
 bool Timers::Cancel(TimerId id) {
     auto it = _timers.find(id);
-    if (it == _timers.end()) return false;
+    if (it == _timers.end() || it->second.waiter) return false;
     _schedule.erase({it->second.Due(), id});
     _timers.erase(it);
     return true;
@@ -52,9 +88,16 @@ std::size_t Timers::Count() const {
 void Timers::Run() {
     const double now = _clock.Time();
     const TimerId lastBeforeRun = _lastId;
+    std::set<TimerId> stopped;
+    for (TimerId id : _waiters) {
+        if (id <= lastBeforeRun && _timers.at(id).waiter->_token.stop_requested()) stopped.insert(id);
+    }
     std::vector<TimerId> due;
     for (auto& [when, id] : _schedule) {
-        if (when > now) break;
+        if (when > now) {
+            if (stopped.empty()) break;
+            if (!stopped.contains(id)) continue;
+        }
         if (id <= lastBeforeRun) due.push_back(id);
     }
 
@@ -62,6 +105,17 @@ void Timers::Run() {
         auto it = _timers.find(id);
         if (it == _timers.end()) continue;  // cancelled by a callback that fired before it
         _schedule.erase({it->second.Due(), id});
+        if (DelayAwaiter* waiter = it->second.waiter) {
+            _timers.erase(it);
+            _waiters.erase(id);
+            waiter->_id = 0;
+            try {
+                detail::ResumeOrDrop(waiter->_handle, waiter->_promise);
+            } catch (...) {
+                ReportException(std::current_exception());
+            }
+            continue;
+        }
         if (!it->second.owner.Alive()) {
             _timers.erase(it);
             continue;

@@ -41,7 +41,7 @@ bool WorkerPool::PostResume(Continuation continuation) {
         continuation.Release();
         return false;
     }
-    _jobs.push_back([c = std::make_shared<Continuation>(std::move(continuation))] { c->Resume(); });
+    _jobs.push_back([c = std::make_shared<Continuation>(std::move(continuation))] { c->ResumeAnyway(); });
     _wake.notify_one();
     return true;
 }

@@ -14,7 +14,7 @@ Engine::Engine(const EngineOptions& options)
       _random(options.seed),
       _screen(options.screen),
       _queue(std::make_unique<core::MainThreadQueue>()),
-      _frames(std::make_unique<core::FrameScheduler>(_clock)),
+      _frames(std::make_unique<core::FrameScheduler>()),
       _timers(std::make_unique<core::Timers>(_clock)),
       _workers(std::make_unique<core::WorkerPool>(options.workerThreads)),
       _fixedStep(options.fixedStep) {}

@@ -2,12 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <system_error>
+#include <string>
 
 namespace platform::json {
 
-Result<Json> Parse(std::string_view text) {
+core::Result<Json> Parse(std::string_view text) {
     bool tooDeep = false;
     Json::parser_callback_t limitDepth = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
         if (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) {
@@ -15,18 +14,24 @@ Result<Json> Parse(std::string_view text) {
         }
         return !tooDeep;
     };
+    auto tooDeepError = [] {
+        return core::Fail(core::ErrorCode::Corrupted, "JSON nested deeper than " + std::to_string(kMaxDepth));
+    };
     try {
         Json parsed = Json::parse(text.begin(), text.end(), limitDepth);
-        if (tooDeep) return Result<Json>::Fail("JSON nested deeper than " + std::to_string(kMaxDepth));
-        return Result<Json>::Ok(std::move(parsed));
+        if (tooDeep) return tooDeepError();
+        return parsed;
     } catch (const Json::exception& e) {
-        if (tooDeep) return Result<Json>::Fail("JSON nested deeper than " + std::to_string(kMaxDepth));
-        return Result<Json>::Fail(e.what());
+        if (tooDeep) return tooDeepError();
+        return core::Fail(core::ErrorCode::Corrupted, e.what());
     }
 }
 
 namespace {
 
+// nlohmann's dump() writes some doubles with more digits than they need and large ones without an
+// exponent, which would lose the float's shortest form; so numbers with a fraction are written
+// here, and everything else takes dump()'s own text.
 void WriteDouble(double value, std::string& out) {
     if (!std::isfinite(value)) {
         out += "null";

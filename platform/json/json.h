@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace platform::json {
 
@@ -14,10 +14,10 @@ using Json = nlohmann::ordered_json;
 // the recursive writer and readers safe from hostile input.
 inline constexpr int kMaxDepth = 256;
 
-// Parses a whole document. Errors are reported as text; no exception escapes.
+// Parses a whole document; text that is not JSON is Corrupted. No exception escapes.
 // Integers keep their exact 64-bit value (signed, or unsigned when above INT64_MAX); only numbers
 // with a fraction or exponent, or beyond 64 bits, become doubles.
-Result<Json> Parse(std::string_view text);
+core::Result<Json> Parse(std::string_view text);
 
 // Compact text (no spaces). Floating-point numbers are written with the shortest digits that read
 // back to the same double, so a value made by FloatValue() appears as the float's own shortest

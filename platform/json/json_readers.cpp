@@ -15,21 +15,21 @@ std::string Describe(const Json& value) {
     return text;
 }
 
-std::string ExpectedError(std::string_view what, const Json& value) {
-    return "$: expected " + std::string(what) + ", got " + Describe(value);
+core::Error ExpectedError(std::string_view what, const Json& value) {
+    return {core::ErrorCode::Corrupted, "$: expected " + std::string(what) + ", got " + Describe(value)};
 }
 
 // These are built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) on "literal" + std::string.
-std::string AtLocation(std::string_view segment, const std::string& innerError) {
+core::Error AtLocation(std::string_view segment, const core::Error& inner) {
     std::string out = "$";
     out.append(segment);
-    if (innerError.starts_with('$')) {
-        out.append(innerError, 1);
+    if (inner.detail.starts_with('$')) {
+        out.append(inner.detail, 1);
     } else {
         out += ": ";
-        out += innerError;
+        out += inner.Text();
     }
-    return out;
+    return {inner.code, std::move(out)};
 }
 
 std::string MemberSegment(std::string_view key) {
@@ -47,45 +47,42 @@ std::string ElementSegment(std::size_t index) {
 
 }  // namespace detail
 
-Result<std::int32_t> ReadInt32(const Json& value) {
-    using Out = Result<std::int32_t>;
+core::Result<std::int32_t> ReadInt32(const Json& value) {
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
     if (value.is_number_unsigned()) {
         auto v = value.get<std::uint64_t>();
-        if (v <= static_cast<std::uint64_t>(kMax)) return Out::Ok(static_cast<std::int32_t>(v));
+        if (v <= static_cast<std::uint64_t>(kMax)) return static_cast<std::int32_t>(v);
     } else if (value.is_number_integer()) {
         auto v = value.get<std::int64_t>();
-        if (v >= kMin && v <= kMax) return Out::Ok(static_cast<std::int32_t>(v));
+        if (v >= kMin && v <= kMax) return static_cast<std::int32_t>(v);
     } else if (value.is_number_float()) {
         double v = value.get<double>();
         if (std::isfinite(v) && std::trunc(v) == v && v >= kMin && v <= kMax) {
-            return Out::Ok(static_cast<std::int32_t>(v));
+            return static_cast<std::int32_t>(v);
         }
     }
-    return Out::Fail(detail::ExpectedError("a 32-bit integer", value));
+    return core::Fail(detail::ExpectedError("a 32-bit integer", value));
 }
 
-Result<std::int64_t> ReadInt64(const Json& value) {
-    using Out = Result<std::int64_t>;
+core::Result<std::int64_t> ReadInt64(const Json& value) {
     if (value.is_number_unsigned()) {
         auto v = value.get<std::uint64_t>();
         if (v <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-            return Out::Ok(static_cast<std::int64_t>(v));
+            return static_cast<std::int64_t>(v);
         }
     } else if (value.is_number_integer()) {
-        return Out::Ok(value.get<std::int64_t>());
+        return value.get<std::int64_t>();
     }
-    return Out::Fail(detail::ExpectedError("a 64-bit integer", value));
+    return core::Fail(detail::ExpectedError("a 64-bit integer", value));
 }
 
-Result<float> ReadFloat(const Json& value) {
-    using Out = Result<float>;
+core::Result<float> ReadFloat(const Json& value) {
     if (value.is_number_integer()) {
         // Integers convert directly; through a double, large ones could round twice.
         float f = value.is_number_unsigned() ? static_cast<float>(value.get<std::uint64_t>())
                                              : static_cast<float>(value.get<std::int64_t>());
-        return Out::Ok(f);
+        return f;
     }
     if (value.is_number_float()) {
         double d = value.get<double>();
@@ -97,24 +94,31 @@ Result<float> ReadFloat(const Json& value) {
             auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, d);
             float f = 0;
             auto parsed = std::from_chars(buffer, end, f);
-            if (parsed.ec == std::errc() && std::isfinite(f)) return Out::Ok(f);
+            if (parsed.ec == std::errc() && std::isfinite(f)) return f;
             // Too small for a float is a zero; too large stays an error.
             if (parsed.ec == std::errc::result_out_of_range && std::fabs(d) < 1) {
-                return Out::Ok(std::copysign(0.0f, static_cast<float>(d)));
+                return std::copysign(0.0f, static_cast<float>(d));
             }
         }
     }
-    return Out::Fail(detail::ExpectedError("a 32-bit float", value));
+    return core::Fail(detail::ExpectedError("a 32-bit float", value));
 }
 
-Result<bool> ReadBool(const Json& value) {
-    if (value.is_boolean()) return Result<bool>::Ok(value.get<bool>());
-    return Result<bool>::Fail(detail::ExpectedError("true or false", value));
+core::Result<double> ReadDouble(const Json& value) {
+    if (value.is_number_unsigned()) return static_cast<double>(value.get<std::uint64_t>());
+    if (value.is_number_integer()) return static_cast<double>(value.get<std::int64_t>());
+    if (value.is_number_float() && std::isfinite(value.get<double>())) return value.get<double>();
+    return core::Fail(detail::ExpectedError("a number", value));
 }
 
-Result<std::string> ReadString(const Json& value) {
-    if (value.is_string()) return Result<std::string>::Ok(value.get<std::string>());
-    return Result<std::string>::Fail(detail::ExpectedError("a string", value));
+core::Result<bool> ReadBool(const Json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    return core::Fail(detail::ExpectedError("true or false", value));
+}
+
+core::Result<std::string> ReadString(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    return core::Fail(detail::ExpectedError("a string", value));
 }
 
 }  // namespace platform::json

@@ -50,7 +50,7 @@ TEST(DataDir, ChoosesTheFolderByPrecedence) {
     };
     for (const auto& c : cases) {
         auto resolved = ResolveDataDir(c.explicitDir, FakeEnvironment(c.environment));
-        ASSERT_TRUE(resolved) << c.name << ": " << resolved.Error();
+        ASSERT_TRUE(resolved) << c.name << ": " << resolved.error().detail;
         EXPECT_EQ(resolved->lexically_normal(), c.expected.lexically_normal()) << c.name;
         EXPECT_TRUE(fs::is_directory(*resolved)) << c.name;
     }
@@ -62,7 +62,7 @@ TEST(DataDir, ARelativeFlagIsTakenFromTheWorkingFolder) {
     fs::current_path(temp.Path());
     auto resolved = ResolveDataDir(std::string("rel/data"), FakeEnvironment({}));
     fs::current_path(previous);
-    ASSERT_TRUE(resolved) << resolved.Error();
+    ASSERT_TRUE(resolved) << resolved.error().detail;
     EXPECT_TRUE(resolved->is_absolute());
     EXPECT_TRUE(fs::is_directory(temp / "rel" / "data"));
 }
@@ -86,7 +86,7 @@ TEST(DataDir, FailuresAreErrorsNotCrashes) {
     for (const auto& c : cases) {
         auto resolved = ResolveDataDir(c.explicitDir, FakeEnvironment(c.environment));
         EXPECT_FALSE(resolved) << c.name;
-        EXPECT_FALSE(resolved.Error().empty()) << c.name;
+        EXPECT_FALSE(resolved.error().detail.empty()) << c.name;
     }
 }
 

@@ -32,7 +32,7 @@ TEST(FileIo, WritesAndReadsBackEveryByte) {
     for (const std::string& contents : {std::string(), std::string("short"), binary}) {
         ASSERT_TRUE(WriteFileAtomic(temp / "file", contents));
         auto back = ReadFile(temp / "file");
-        ASSERT_TRUE(back) << back.Error();
+        ASSERT_TRUE(back) << back.error().detail;
         EXPECT_EQ(*back, contents);
     }
     // Only the file itself is left: no temporaries.
@@ -52,7 +52,7 @@ TEST(FileIo, ReadFailuresNameTheFile) {
     for (const fs::path& path : {temp / "missing", temp / "folder"}) {
         auto result = ReadFile(path);
         ASSERT_FALSE(result);
-        EXPECT_NE(result.Error().find(path.string()), std::string::npos) << result.Error();
+        EXPECT_NE(result.error().detail.find(path.string()), std::string::npos) << result.error().detail;
     }
 }
 
@@ -65,7 +65,7 @@ TEST(FileIo, AFailedWriteLeavesTheOldContentsAndNoLitter) {
     // A non-empty folder where the file should go: the rename fails after the data was written.
     auto over = WriteFileAtomic(temp / "folder", "new");
     EXPECT_FALSE(over);
-    EXPECT_FALSE(over.Error().empty());
+    EXPECT_FALSE(over.error().detail.empty());
     EXPECT_TRUE(fs::is_directory(temp / "folder"));
     // No folder to write into: nothing can be created.
     EXPECT_FALSE(WriteFileAtomic(temp / "missing" / "file", "new"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ namespace {
 
 Json Parsed(const std::string& text) {
     auto parsed = Parse(text);
-    EXPECT_TRUE(parsed) << text << ": " << parsed.Error();
+    EXPECT_TRUE(parsed) << text << ": " << parsed.error().detail;
     return parsed ? *parsed : Json();
 }
 
@@ -28,11 +29,11 @@ void CheckTable(Reader read, const std::vector<Case<T>>& cases) {
     for (const auto& [text, expected] : cases) {
         auto result = read(Parsed(text));
         if (expected) {
-            ASSERT_TRUE(result) << text << ": " << result.Error();
+            ASSERT_TRUE(result) << text << ": " << result.error().detail;
             EXPECT_EQ(*result, *expected) << text;
         } else {
             ASSERT_FALSE(result) << text << " was accepted as " << ::testing::PrintToString(*result);
-            EXPECT_TRUE(result.Error().starts_with("$: expected")) << result.Error();
+            EXPECT_TRUE(result.error().detail.starts_with("$: expected")) << result.error().detail;
         }
     }
 }
@@ -120,7 +121,7 @@ TEST(JsonReaders, BoolAndStringRefuseLookalikes) {
 
 TEST(JsonReaders, ArraysAndObjectsReadEveryElementInOrder) {
     auto numbers = ReadArray(Parsed("[3,1,2]"), ReadInt32);
-    ASSERT_TRUE(numbers) << numbers.Error();
+    ASSERT_TRUE(numbers) << numbers.error().detail;
     EXPECT_EQ(*numbers, (std::vector<std::int32_t>{3, 1, 2}));
 
     auto empty = ReadArray(Parsed("[]"), ReadString);
@@ -128,13 +129,13 @@ TEST(JsonReaders, ArraysAndObjectsReadEveryElementInOrder) {
     EXPECT_TRUE(empty->empty());
 
     auto members = ReadObject(Parsed(R"({"zeta":true,"alpha":false})"), ReadBool);
-    ASSERT_TRUE(members) << members.Error();
+    ASSERT_TRUE(members) << members.error().detail;
     ASSERT_EQ(members->size(), 2u);
     EXPECT_EQ((*members)[0], (std::pair<std::string, bool>{"zeta", true}));
     EXPECT_EQ((*members)[1], (std::pair<std::string, bool>{"alpha", false}));
 
-    EXPECT_EQ(ReadArray(Parsed("{}"), ReadInt32).Error(), "$: expected an array, got {}");
-    EXPECT_EQ(ReadObject(Parsed("[]"), ReadInt32).Error(), "$: expected an object, got []");
+    EXPECT_EQ(ReadArray(Parsed("{}"), ReadInt32).error().detail, "$: expected an array, got {}");
+    EXPECT_EQ(ReadObject(Parsed("[]"), ReadInt32).error().detail, "$: expected an object, got []");
 }
 
 TEST(JsonReaders, OptionalMemberDefaultsOnlyWhenAbsent) {
@@ -147,11 +148,12 @@ TEST(JsonReaders, OptionalMemberDefaultsOnlyWhenAbsent) {
                                  Case{"wrong", std::nullopt}, Case{"name", std::nullopt}}) {
         auto result = ReadOptionalMember(object, key, ReadInt32, -1);
         if (expected) {
-            ASSERT_TRUE(result) << key << ": " << result.Error();
+            ASSERT_TRUE(result) << key << ": " << result.error().detail;
             EXPECT_EQ(*result, *expected) << key;
         } else {
             ASSERT_FALSE(result) << key;
-            EXPECT_TRUE(result.Error().starts_with("$." + std::string(key) + ": expected")) << result.Error();
+            EXPECT_TRUE(result.error().detail.starts_with("$." + std::string(key) + ": expected"))
+                << result.error().detail;
         }
     }
     auto name = ReadOptionalMember(object, "name", ReadString, "none");
@@ -159,7 +161,7 @@ TEST(JsonReaders, OptionalMemberDefaultsOnlyWhenAbsent) {
     EXPECT_EQ(*name, "egg");
 
     EXPECT_FALSE(ReadOptionalMember(Parsed("[]"), "count", ReadInt32, 0));
-    EXPECT_EQ(ReadMember(object, "missing", ReadInt32).Error(), "$.missing: missing");
+    EXPECT_EQ(ReadMember(object, "missing", ReadInt32).error().detail, "$.missing: missing");
 }
 
 struct Animal {
@@ -168,17 +170,17 @@ struct Animal {
     float size;
 };
 
-Result<Animal> ReadAnimal(const Json& value) {
+core::Result<Animal> ReadAnimal(const Json& value) {
     auto name = ReadMember(value, "name", ReadString);
-    if (!name) return Result<Animal>::Fail(name.Error());
+    if (!name) return core::Fail(name.error());
     auto age = ReadOptionalMember(value, "age", ReadInt32, 0);
-    if (!age) return Result<Animal>::Fail(age.Error());
+    if (!age) return core::Fail(age.error());
     auto size = ReadOptionalMember(value, "size", ReadFloat, 1.0f);
-    if (!size) return Result<Animal>::Fail(size.Error());
-    return Result<Animal>::Ok({*name, *age, *size});
+    if (!size) return core::Fail(size.error());
+    return Animal{*name, *age, *size};
 }
 
-Result<std::vector<Animal>> ReadHouse(const Json& value) {
+core::Result<std::vector<Animal>> ReadHouse(const Json& value) {
     return ReadMember(value, "house", [](const Json& house) {
         return ReadMember(house, "animals", [](const Json& a) { return ReadArray(a, ReadAnimal); });
     });
@@ -186,7 +188,7 @@ Result<std::vector<Animal>> ReadHouse(const Json& value) {
 
 TEST(JsonReaders, NestedReadersNameTheBadValuesLocation) {
     auto good = ReadHouse(Parsed(R"({"house":{"animals":[{"name":"a"},{"name":"b","age":2,"size":0.5}]}})"));
-    ASSERT_TRUE(good) << good.Error();
+    ASSERT_TRUE(good) << good.error().detail;
     ASSERT_EQ(good->size(), 2u);
     EXPECT_EQ((*good)[1].age, 2);
     EXPECT_EQ((*good)[1].size, 0.5f);
@@ -207,23 +209,88 @@ TEST(JsonReaders, NestedReadersNameTheBadValuesLocation) {
          }) {
         auto result = ReadHouse(Parsed(text));
         ASSERT_FALSE(result) << text;
-        EXPECT_EQ(result.Error(), error);
+        EXPECT_EQ(result.error(), (core::Error{core::ErrorCode::Corrupted, error}));
     }
 }
 
 TEST(JsonReaders, AnErrorWithoutLocationFromACustomReaderGetsOne) {
-    auto positive = [](const Json& v) -> Result<std::int32_t> {
+    auto positive = [](const Json& v) -> core::Result<std::int32_t> {
         auto n = ReadInt32(v);
-        if (n && *n <= 0) return Result<std::int32_t>::Fail("not positive");
+        if (n && *n <= 0) return core::Fail(core::ErrorCode::InvalidArgument, "not positive");
         return n;
     };
-    EXPECT_EQ(ReadArray(Parsed("[1,0]"), positive).Error(), "$[1]: not positive");
+    EXPECT_EQ(ReadArray(Parsed("[1,0]"), positive).error(),
+              (core::Error{core::ErrorCode::InvalidArgument, "$[1]: not positive"}));
 }
 
 TEST(JsonReaders, LongValuesAreShortenedInErrors) {
     auto result = ReadInt32(Json(std::string(1000, 'x')));
     ASSERT_FALSE(result);
-    EXPECT_LT(result.Error().size(), 100u);
+    EXPECT_LT(result.error().detail.size(), 100u);
+}
+
+TEST(JsonReaders, OutOfRangeNumbersAreRefusedAsCorruptedWithTheirPath) {
+    Json object =
+        Parsed(R"({"egg":{"size":1e300,"age":4294967296,"ticks":18446744073709551615,"mass":1e300}})");
+    struct Case {
+        const char* key;
+        std::function<core::Status(const Json&)> read;
+        const char* detailStart;
+    };
+    auto as = [](auto reader) {
+        return [reader](const Json& egg) -> core::Status {
+            auto read = ReadMember(egg, "egg", [&](const Json& e) { return reader(e); });
+            if (!read) return core::Fail(read.error());
+            return {};
+        };
+    };
+    for (const auto& [key, read, detailStart] : {
+             Case{"size", as([](const Json& e) { return ReadMember(e, "size", ReadFloat); }),
+                  "$.egg.size: expected a 32-bit float"},
+             Case{"age", as([](const Json& e) { return ReadMember(e, "age", ReadInt32); }),
+                  "$.egg.age: expected a 32-bit integer"},
+             Case{"ticks", as([](const Json& e) { return ReadMember(e, "ticks", ReadInt64); }),
+                  "$.egg.ticks: expected a 64-bit integer"},
+         }) {
+        auto result = read(object);
+        ASSERT_FALSE(result) << key;
+        EXPECT_EQ(result.error().code, core::ErrorCode::Corrupted) << key;
+        EXPECT_TRUE(result.error().detail.starts_with(detailStart)) << result.error().detail;
+    }
+    auto mass = ReadMember(object["egg"], "mass", ReadDouble);
+    ASSERT_TRUE(mass) << mass.error();
+    EXPECT_EQ(*mass, 1e300);
+}
+
+TEST(JsonReaders, DoublesAndMembersThatMayBeAbsent) {
+    struct Case {
+        const char* text;
+        std::optional<double> expected;
+    };
+    for (auto [text, expected] :
+         {Case{"0.1", 0.1}, Case{"-7", -7.0}, Case{"18446744073709551615", 18446744073709551615.0},
+          Case{"1e-320", 1e-320}, Case{"\"1\"", std::nullopt}, Case{"null", std::nullopt},
+          Case{"true", std::nullopt}}) {
+        auto result = ReadDouble(Parsed(text));
+        if (expected) {
+            ASSERT_TRUE(result) << text << ": " << result.error();
+            EXPECT_EQ(*result, *expected) << text;
+        } else {
+            ASSERT_FALSE(result) << text;
+            EXPECT_EQ(result.error().code, core::ErrorCode::Corrupted);
+        }
+    }
+
+    Json object = Parsed(R"({"speed":2.5,"name":7})");
+    auto speed = ReadOptionalMember(object, "speed", ReadDouble);
+    ASSERT_TRUE(speed) << speed.error();
+    EXPECT_EQ(*speed, std::optional<double>(2.5));
+    auto absent = ReadOptionalMember(object, "weight", ReadDouble);
+    ASSERT_TRUE(absent);
+    EXPECT_FALSE(absent->has_value());
+    auto wrong = ReadOptionalMember(object, "name", ReadString);
+    ASSERT_FALSE(wrong);
+    EXPECT_EQ(wrong.error().detail, "$.name: expected a string, got 7");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(JsonParse, ReportsErrorsAsValues) {
     for (const char* text : {"", "{", "[1,]", "{\"a\":1,}", "tru", "{\"a\" 1}", "1 2", "\"unterminated"}) {
         auto parsed = Parse(text);
         EXPECT_FALSE(parsed) << text;
-        EXPECT_FALSE(parsed.Error().empty()) << text;
+        EXPECT_FALSE(parsed.error().detail.empty()) << text;
     }
 }
 
@@ -29,7 +29,7 @@ TEST(JsonParse, RejectsDeepNestingButAcceptsTheLimit) {
     EXPECT_TRUE(Parse(nested(kMaxDepth)));
     auto tooDeep = Parse(nested(kMaxDepth + 1));
     ASSERT_FALSE(tooDeep);
-    EXPECT_NE(tooDeep.Error().find("deeper"), std::string::npos) << tooDeep.Error();
+    EXPECT_NE(tooDeep.error().detail.find("deeper"), std::string::npos) << tooDeep.error().detail;
     // Far deeper than any stack would survive if parsing or cleanup recursed.
     EXPECT_FALSE(Parse(nested(1'000'000)));
 }
@@ -37,7 +37,7 @@ TEST(JsonParse, RejectsDeepNestingButAcceptsTheLimit) {
 TEST(JsonParse, KeepsMemberOrderAsWritten) {
     const std::string text = R"({"zebra":1,"apple":{"y":true,"b":null,"m":[]},"mango":"x"})";
     auto parsed = Parse(text);
-    ASSERT_TRUE(parsed) << parsed.Error();
+    ASSERT_TRUE(parsed) << parsed.error().detail;
     EXPECT_EQ(Write(*parsed), text);
 
     Json built;
@@ -125,7 +125,7 @@ TEST(JsonFloat, RoundTripsExactlyThroughText) {
         auto parsed = Parse(text);
         if (!parsed) return ::testing::AssertionFailure() << text << " did not parse";
         auto back = ReadFloat(*parsed);
-        if (!back) return ::testing::AssertionFailure() << text << ": " << back.Error();
+        if (!back) return ::testing::AssertionFailure() << text << ": " << back.error().detail;
         if (std::bit_cast<std::uint32_t>(*back) != std::bit_cast<std::uint32_t>(value)) {
             return ::testing::AssertionFailure() << text << " read back as " << *back;
         }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,8 +32,8 @@ protected:
 
     std::unique_ptr<SqliteStoredSettings> Open() {
         auto opened = SqliteStoredSettings::Open(File());
-        EXPECT_TRUE(opened) << opened.Error();
-        return opened ? std::move(opened).Value() : nullptr;
+        EXPECT_TRUE(opened) << opened.error();
+        return opened ? std::move(opened).value() : nullptr;
     }
 
     // Runs fixed SQL on a second connection, as another process would.
@@ -214,7 +215,7 @@ TEST(SqliteStoredSettingsCrash, DeathAtAnyWriteOfAFlushLeavesOneWholeState) {
             if (!opened) ::_exit(2);
             writeGeneration(**opened, 2);
             testing::KillAtSqliteWrite(crashPoint);
-            bool flushed = (*opened)->Flush();
+            bool flushed = (*opened)->Flush().has_value();
             ::_exit(flushed ? 0 : 3);
         }
         int status = 0;
@@ -224,7 +225,7 @@ TEST(SqliteStoredSettingsCrash, DeathAtAnyWriteOfAFlushLeavesOneWholeState) {
             << "crash point " << crashPoint << ", status " << status;
 
         auto reopened = SqliteStoredSettings::Open(file);
-        ASSERT_TRUE(reopened) << reopened.Error();
+        ASSERT_TRUE(reopened) << reopened.error();
         std::int32_t generation = generationOf(**reopened);
         ASSERT_TRUE(generation == 1 || generation == 2) << "a mix after dying at write " << crashPoint;
         if (completed) {
@@ -248,8 +249,11 @@ TEST_F(SqliteStoredSettingsTest, AFailedFlushKeepsChangesForTheNextTry) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         core::CapturingLogSink log;
-        EXPECT_FALSE(store->Flush());
-        EXPECT_TRUE(LoggedError(log));
+        auto flushed = store->Flush();
+        ASSERT_FALSE(flushed);
+        EXPECT_EQ(flushed.error().code, core::ErrorCode::Locked) << flushed.error();
+        EXPECT_NE(flushed.error().detail.find(File().string()), std::string::npos) << flushed.error();
+        EXPECT_FALSE(LoggedError(log));  // the returned error is the one report
     }
     EXPECT_EQ(store->PendingChangeCount(), 3u);
     EXPECT_EQ(store->GetString("b"), "two");
@@ -302,8 +306,8 @@ TEST_F(SqliteStoredSettingsTest, AMissingFolderIsAnErrorNotACrash) {
     core::CapturingLogSink log;
     auto opened = SqliteStoredSettings::Open(_folder / "no" / "such" / "folder" / "settings.sqlite3");
     EXPECT_FALSE(opened);
-    EXPECT_FALSE(opened.Error().empty());
-    EXPECT_TRUE(LoggedError(log));
+    EXPECT_NE(opened.error().detail.find("settings.sqlite3"), std::string::npos) << opened.error();
+    EXPECT_FALSE(LoggedError(log));
     EXPECT_FALSE(fs::exists(_folder / "no"));
 }
 
@@ -349,10 +353,6 @@ void WrongTable(const fs::path& file) {
     sqlite3_close(db);
 }
 
-void FolderInTheWay(const fs::path& file) {
-    fs::create_directory(file);
-}
-
 class SqliteStoredSettingsDamage : public SqliteStoredSettingsTest,
                                    public ::testing::WithParamInterface<Damage> {};
 
@@ -385,8 +385,7 @@ TEST_P(SqliteStoredSettingsDamage, IsKeptAsideAndTheStoreStartsEmpty) {
 INSTANTIATE_TEST_SUITE_P(Kinds, SqliteStoredSettingsDamage,
                          ::testing::Values(Damage{"Garbage", WriteGarbage},
                                            Damage{"OverwrittenPages", OverwritePages},
-                                           Damage{"Truncated", Truncate}, Damage{"WrongTable", WrongTable},
-                                           Damage{"FolderInTheWay", FolderInTheWay}),
+                                           Damage{"Truncated", Truncate}, Damage{"WrongTable", WrongTable}),
                          [](const ::testing::TestParamInfo<Damage>& param) {
                              return std::string(param.param.name);
                          });
@@ -412,6 +411,87 @@ TEST_F(SqliteStoredSettingsTest, RepeatedDamageKeepsEveryCopy) {
     if (freshJournal) {
         EXPECT_NE(*freshJournal, "stale journal");
     }
+}
+
+// Trouble around a good file is not damage: the file stays as it is, with no copy made, and Open
+// fails with one line that names it, for the game to print before it stops.
+class SqliteStoredSettingsTrouble : public SqliteStoredSettingsTest {
+protected:
+    void SetUp() override {
+        auto store = Open();
+        ASSERT_TRUE(store);
+        store->SetString("save", GameData(7));
+        store.reset();
+        _goodBytes = *ReadFile(File());
+    }
+
+    void ExpectUntouched(const core::Result<std::unique_ptr<SqliteStoredSettings>>& opened) {
+        ASSERT_FALSE(opened);
+        EXPECT_NE(opened.error().code, core::ErrorCode::Corrupted) << opened.error();
+        EXPECT_NE(opened.error().detail.find(File().string()), std::string::npos) << opened.error();
+        EXPECT_EQ(opened.error().detail.find('\n'), std::string::npos) << opened.error();
+        ExpectFileKept();
+    }
+    void ExpectFileKept() {
+        EXPECT_TRUE(CorruptCopies().empty());
+        auto bytes = ReadFile(File());
+        ASSERT_TRUE(bytes) << bytes.error();
+        EXPECT_EQ(*bytes, _goodBytes);
+    }
+
+    std::string _goodBytes;
+};
+
+TEST_F(SqliteStoredSettingsTrouble, AFolderWhereTheJournalBelongs) {
+    fs::create_directory(fs::path(File()) += "-wal");
+    core::CapturingLogSink log;
+    ExpectUntouched(SqliteStoredSettings::Open(File()));
+    EXPECT_FALSE(LoggedError(log));
+    EXPECT_TRUE(fs::is_directory(fs::path(File()) += "-wal"));
+
+    fs::remove(fs::path(File()) += "-wal");
+    auto store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("save"), GameData(7));
+}
+
+TEST_F(SqliteStoredSettingsTrouble, TooManyOpenFiles) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // No descriptor left to open: a low limit, and every slot under it taken.
+        rlimit limit{64, 64};
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(10);
+        while (::dup(0) >= 0) {
+        }
+        auto opened = SqliteStoredSettings::Open(File());
+        if (opened) ::_exit(11);
+        if (opened.error().code == core::ErrorCode::Corrupted) ::_exit(12);
+        if (opened.error().detail.find('\n') != std::string::npos) ::_exit(13);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ExpectFileKept();
+}
+
+TEST_F(SqliteStoredSettingsTrouble, SomethingElseWhereTheFileBelongs) {
+    fs::path elsewhere = _folder / "in-the-way";
+    fs::create_directory(elsewhere);
+    auto opened = SqliteStoredSettings::Open(elsewhere);
+    ASSERT_FALSE(opened);
+    EXPECT_TRUE(fs::is_directory(elsewhere));
+    EXPECT_TRUE(CorruptCopies().empty());
+}
+
+TEST_F(SqliteStoredSettingsTrouble, PermissionDenied) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads and writes whatever the permissions say";
+    fs::permissions(File(), fs::perms::none);
+    auto opened = SqliteStoredSettings::Open(File());
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    ExpectUntouched(opened);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ struct SqliteStore {
     testing::TempFolder folder;
     std::unique_ptr<IStoredSettings> Make() {
         auto opened = SqliteStoredSettings::Open(folder / SqliteStoredSettings::kFileName);
-        EXPECT_TRUE(opened) << opened.Error();
-        return opened ? std::move(opened).Value() : nullptr;
+        EXPECT_TRUE(opened) << opened.error();
+        return opened ? std::move(opened).value() : nullptr;
     }
 };
 

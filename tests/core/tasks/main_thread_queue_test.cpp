@@ -7,10 +7,13 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/log.h"
+#include "core/tasks/run_on_pool.h"
 #include "core/tasks/spawn.h"
+#include "core/tasks/worker_pool.h"
 #include "tests/core/tasks/task_harness.h"
 
 namespace core {
@@ -94,7 +97,7 @@ TEST(MainThreadQueueTest, ToMainThreadResumesFromTheNextDrain) {
     MainThreadQueue queue;
     int destroyed = 0;
     bool after = false;
-    Spawn(HopsToMain(queue, Probe(destroyed), after));
+    Spawn(LifetimeToken::Forever(), HopsToMain(queue, Probe(destroyed), after));
     EXPECT_FALSE(after);
     queue.Drain();
     EXPECT_TRUE(after);
@@ -105,10 +108,75 @@ TEST(MainThreadQueueTest, ATaskStillQueuedIsDestroyedWithTheQueue) {
     auto queue = std::make_unique<MainThreadQueue>();
     int destroyed = 0;
     bool after = false;
-    Spawn(HopsToMain(*queue, Probe(destroyed), after));
+    Spawn(LifetimeToken::Forever(), HopsToMain(*queue, Probe(destroyed), after));
     queue.reset();
     EXPECT_FALSE(after);
     EXPECT_EQ(destroyed, 1);
+}
+
+// Posts from its destructor, as a task's locals may when the task is dropped.
+class PostsWhenDestroyed {
+public:
+    PostsWhenDestroyed(MainThreadQueue& queue, int& destroyed) : _queue(&queue), _destroyed(&destroyed) {}
+    PostsWhenDestroyed(PostsWhenDestroyed&& other) noexcept
+        : _queue(std::exchange(other._queue, nullptr)), _destroyed(other._destroyed) {}
+    ~PostsWhenDestroyed() {
+        if (_queue) _queue->Post([probe = std::make_shared<Probe>(*_destroyed)] {});
+    }
+
+private:
+    MainThreadQueue* _queue;
+    int* _destroyed;
+};
+
+Task<> HopsToMainHolding(MainThreadQueue& queue, PostsWhenDestroyed held, bool& after) {
+    (void)held;
+    co_await ToMainThread(queue);
+    after = true;
+}
+
+TEST(MainThreadQueueTest, WhatADroppedTaskPostsWhileTheQueueGoesIsDroppedToo) {
+    auto queue = std::make_unique<MainThreadQueue>();
+    int postedDestroyed = 0;
+    bool after = false;
+    Spawn(LifetimeToken::Forever(),
+          HopsToMainHolding(*queue, PostsWhenDestroyed(*queue, postedDestroyed), after));
+    queue.reset();
+    EXPECT_FALSE(after);
+    EXPECT_EQ(postedDestroyed, 1);
+}
+
+TEST(MainThreadQueueTest, AWorkerReturningAfterTheQueueIsGoneDropsItsTask) {
+    int destroyed = 0;
+    bool after = false, done = false;
+    std::latch release(1);
+    auto pool = std::make_unique<WorkerPool>(1);
+    {
+        MainThreadQueue queue;
+        auto late = [](WorkerPool& p, MainThreadQueue& q, Probe probe, std::latch& gate,
+                       bool& reached) -> Task<> {
+            (void)probe;
+            co_await RunOnPool(p, q, [&gate] {
+                gate.wait();
+                return 1;
+            });
+            reached = true;
+        };
+        Spawn(LifetimeToken::Forever(), late(*pool, queue, Probe(destroyed), release, after),
+              [&](const Outcome<void>&) { done = true; });
+    }
+    MainThreadQueue::Poster stale;
+    {
+        MainThreadQueue queue;
+        stale = queue.GetPoster();
+        EXPECT_TRUE(stale.Post([] {}));
+    }
+    EXPECT_FALSE(stale.Post([] {}));
+    release.count_down();
+    pool.reset();  // joins: the task has been dropped on the worker by now
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_FALSE(after);
+    EXPECT_FALSE(done);
 }
 
 }  // namespace

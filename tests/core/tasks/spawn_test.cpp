@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <stop_token>
+#include <utility>
 
 #include "core/log.h"
 #include "tests/core/tasks/task_harness.h"
@@ -28,8 +31,8 @@ Task<> WaitsUntilStopped(FrameScheduler& frames, std::stop_token token) {
     for (;;) co_await frames.NextFrame(token);
 }
 
-Task<int> Answer(FrameScheduler& frames) {
-    co_await frames.Delay(1);
+Task<int> Answer(Timers& timers) {
+    co_await timers.Delay(1);
     co_return 42;
 }
 
@@ -43,14 +46,14 @@ TEST(SpawnTest, AnErrorIsLoggedAtExceptionLevelAndNeverEscapes) {
     FrameHarness h;
     CapturingLogSink log;
     std::optional<Outcome<void>> outcome;
-    Spawn(FailsAfterAFrame(h.frames), [&](const Outcome<void>& o) { outcome = o; });
+    Spawn(LifetimeToken::Forever(), FailsAfterAFrame(h.frames), [&](const Outcome<void>& o) { outcome = o; });
     EXPECT_FALSE(outcome);
     EXPECT_NO_THROW(h.Frame());
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->IsError());
     EXPECT_EQ(log.Count(LogLevel::Exception, "egg cracked"), 1);
 
-    EXPECT_NO_THROW(Spawn(FailsAtOnce()));
+    EXPECT_NO_THROW(Spawn(LifetimeToken::Forever(), FailsAtOnce()));
     EXPECT_EQ(log.Count(LogLevel::Exception, "before any frame"), 1);
 }
 
@@ -59,7 +62,8 @@ TEST(SpawnTest, ACancellationIsAnOutcomeButNotAnError) {
     CapturingLogSink log;
     std::stop_source stop;
     std::optional<Outcome<void>> outcome;
-    Spawn(WaitsUntilStopped(h.frames, stop.get_token()), [&](const Outcome<void>& o) { outcome = o; });
+    Spawn(LifetimeToken::Forever(), WaitsUntilStopped(h.frames, stop.get_token()),
+          [&](const Outcome<void>& o) { outcome = o; });
     h.Frame();
     h.Frame();
     EXPECT_FALSE(outcome);
@@ -73,7 +77,8 @@ TEST(SpawnTest, ACancellationIsAnOutcomeButNotAnError) {
 TEST(SpawnTest, AnExceptionFromTheCompletionCallbackIsLoggedToo) {
     FrameHarness h;
     CapturingLogSink log;
-    EXPECT_NO_THROW(Spawn(Answer(h.frames), [](const Outcome<int>&) { throw std::logic_error("callback"); }));
+    EXPECT_NO_THROW(Spawn(LifetimeToken::Forever(), Answer(h.timers),
+                          [](const Outcome<int>&) { throw std::logic_error("callback"); }));
     EXPECT_NO_THROW(h.Frame(1));
     EXPECT_EQ(log.Count(LogLevel::Exception, "callback"), 1);
 }
@@ -82,7 +87,7 @@ TEST(SpawnTest, RunUntilDonePumpsFramesAndReportsATaskThatDidNotFinish) {
     FrameHarness h;
     int frames = 0;
     auto result = RunUntilDone(
-        Answer(h.frames),
+        Answer(h.timers),
         [&] {
             ++frames;
             h.Frame(0.25);
@@ -99,6 +104,80 @@ TEST(SpawnTest, RunUntilDonePumpsFramesAndReportsATaskThatDidNotFinish) {
     stop.request_stop();
     h.Frame();
     EXPECT_EQ(h.frames.Pending(), 0u);
+}
+
+Task<> FrameThenMark(FrameScheduler& frames, testing::Probe probe, int& resumes) {
+    (void)probe;
+    for (;;) {
+        co_await frames.NextFrame();
+        ++resumes;
+    }
+}
+Task<> DelayThenMark(Timers& timers, testing::Probe probe, int& resumes) {
+    (void)probe;
+    for (;;) {
+        co_await timers.Delay(0);
+        ++resumes;
+    }
+}
+Task<> QueueThenMark(MainThreadQueue& queue, testing::Probe probe, int& resumes) {
+    (void)probe;
+    for (;;) {
+        co_await ToMainThread(queue);
+        ++resumes;
+    }
+}
+
+TEST(SpawnTest, ATaskWhoseOwnerHasGoneIsDroppedAtItsNextResumption) {
+    using Start = std::function<Task<>(FrameHarness&, testing::Probe, int&)>;
+    const std::pair<const char*, Start> waits[] = {
+        {"next frame",
+         [](FrameHarness& h, testing::Probe p, int& n) { return FrameThenMark(h.frames, std::move(p), n); }},
+        {"delay",
+         [](FrameHarness& h, testing::Probe p, int& n) { return DelayThenMark(h.timers, std::move(p), n); }},
+        {"main thread",
+         [](FrameHarness& h, testing::Probe p, int& n) { return QueueThenMark(h.queue, std::move(p), n); }},
+    };
+    for (const auto& [name, start] : waits) {
+        SCOPED_TRACE(name);
+        FrameHarness h;
+        int destroyed = 0, resumes = 0;
+        bool done = false;
+        auto owner = std::make_unique<Lifetime>();
+        Spawn(owner->Token(), start(h, testing::Probe(destroyed), resumes),
+              [&](const Outcome<void>&) { done = true; });
+        h.Frame();
+        EXPECT_EQ(resumes, 1);
+        owner.reset();
+        h.Frame();
+        EXPECT_EQ(resumes, 1);
+        EXPECT_EQ(destroyed, 1);
+        EXPECT_FALSE(done);
+        EXPECT_EQ(h.frames.Pending() + h.timers.Count() + h.queue.Pending(), 0u);
+    }
+}
+
+Task<> EndsItsOwner(std::unique_ptr<Lifetime>& owner, bool& ran) {
+    ran = true;
+    owner.reset();
+    co_return;
+}
+
+TEST(SpawnTest, NothingRunsOrIsReportedForAnOwnerThatHasGone) {
+    FrameHarness h;
+    bool ran = false, done = false;
+    Lifetime gone;
+    gone.End();
+    std::unique_ptr<Lifetime> unused;
+    Spawn(gone.Token(), EndsItsOwner(unused, ran), [&](const Outcome<void>&) { done = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(done);
+
+    // Ended by the task itself on its way out: whatever hears the outcome belonged to the owner.
+    auto owner = std::make_unique<Lifetime>();
+    Spawn(owner->Token(), EndsItsOwner(owner, ran), [&](const Outcome<void>&) { done = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(done);
 }
 
 }  // namespace

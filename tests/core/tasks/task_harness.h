@@ -12,7 +12,7 @@ namespace core::testing {
 struct FrameHarness {
     Clock clock;
     MainThreadQueue queue;
-    FrameScheduler frames{clock};
+    FrameScheduler frames;
     Timers timers{clock};
 
     void Frame(double seconds = 1.0 / 60) {

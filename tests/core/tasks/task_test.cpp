@@ -70,7 +70,7 @@ Task<int> AwaitsCancelled(std::stop_token token, bool& continued) {
 Task<int> SettlesFailure(Outcome<int>::Kind& seen) {
     Outcome<int> outcome = co_await Fails("settled").Settle();
     seen = outcome.GetKind();
-    co_return outcome.IsError() && outcome.ErrorText() == "settled" ? 1 : 0;
+    co_return outcome.IsError() && outcome.Error().detail == "settled" ? 1 : 0;
 }
 
 Task<int> SettlesCancel(std::stop_token token, Outcome<int>::Kind& seen) {
@@ -127,7 +127,7 @@ TEST(TaskTest, AnExceptionPropagatesThroughEveryAwaitAndStopsTheCode) {
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->IsError());
     EXPECT_FALSE(result->IsCancelled());
-    EXPECT_EQ(result->ErrorText(), "deep");
+    EXPECT_EQ(result->Error(), (core::Error{ErrorCode::Internal, "deep"}));
     EXPECT_THROW(std::move(*result).ValueOrThrow(), std::runtime_error);
     EXPECT_FALSE(continued);
 }
@@ -146,7 +146,7 @@ TEST(TaskTest, CancellationUnwindsTheChainToACancelledOutcomeNotAnError) {
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->IsCancelled());
     EXPECT_FALSE(result->IsError());
-    EXPECT_EQ(result->Error(), nullptr);
+    EXPECT_EQ(result->Exception(), nullptr);
     EXPECT_THROW(std::move(*result).ValueOrThrow(), OperationCancelled);
     EXPECT_FALSE(continued);
 
@@ -182,10 +182,11 @@ TEST(OutcomeTest, ClassifiesExceptions) {
     EXPECT_TRUE(cancelled.IsCancelled());
     auto failed = Outcome<int>::FromException(std::make_exception_ptr(std::logic_error("bad")));
     EXPECT_TRUE(failed.IsError());
-    EXPECT_EQ(failed.ErrorText(), "bad");
+    EXPECT_EQ(failed.Error(), (core::Error{ErrorCode::Internal, "bad"}));
+    EXPECT_THROW(Outcome<int>(failed).ValueOrThrow(), std::logic_error);  // rethrown as it was
     auto odd = Outcome<void>::FromException(std::make_exception_ptr(42));
     EXPECT_TRUE(odd.IsError());
-    EXPECT_EQ(odd.ErrorText(), "unknown exception");
+    EXPECT_EQ(odd.Error(), (core::Error{ErrorCode::Internal, "unknown exception"}));
 }
 
 }  // namespace

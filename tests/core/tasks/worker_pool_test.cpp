@@ -199,7 +199,7 @@ TEST(WorkerPoolTest, ShutdownFinishesTheRunningJobAndDropsTheRest) {
 
     int destroyed = 0;
     bool hopped = false;
-    Spawn(HopWithProbe(*pool, Probe(destroyed), hopped));
+    Spawn(LifetimeToken::Forever(), HopWithProbe(*pool, Probe(destroyed), hopped));
     bool plainRan = false;
     pool->Post([&plainRan] { plainRan = true; });
     auto guard = std::make_shared<OnDestroy>();

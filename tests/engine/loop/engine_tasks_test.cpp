@@ -23,7 +23,7 @@ using core::testing::Probe;
 constexpr double kHour = 3600;
 
 core::Task<int> HatchAfterTwoHours(Engine& engine, bool& timerFirst, bool& timerFired) {
-    co_await engine.Frames().Delay(2 * kHour);
+    co_await engine.GetTimers().Delay(2 * kHour);
     timerFirst = !timerFired;
     int size = co_await core::RunOnPool(engine.Workers(), engine.Queue(), [] { return 7; });
     co_return size * 6;
@@ -32,27 +32,27 @@ core::Task<int> HatchAfterTwoHours(Engine& engine, bool& timerFirst, bool& timer
 TEST(EngineTasksTest, ATaskWaitsOnGameTimeHopsToThePoolAndFinishesOnTheMainThread) {
     Engine engine{EngineOptions{}};
     bool timerFired = false, timerFirst = false;
-    // Due at the same instant: frame-yield resumptions come before timers in a frame.
+    // Due at the same instant: a delay and a timer share one schedule, ties in creation order.
     engine.GetTimers().After(core::LifetimeToken::Forever(), 2 * kHour, [&] { timerFired = true; });
     int frames = 0;
     auto result = core::RunUntilDone(
         HatchAfterTwoHours(engine, timerFirst, timerFired),
         [&] {
             ++frames;
-            if (engine.Frames().Pending() == 0) engine.Queue().WaitForWork(10s);
+            if (engine.GetTimers().Count() == 0) engine.Queue().WaitForWork(10s);
             engine.Frame(kHour / 4, 0);
         },
         1000);
     ASSERT_TRUE(result && result->HasValue());
     EXPECT_EQ(result->Value(), 42);
-    EXPECT_TRUE(timerFirst);
+    EXPECT_FALSE(timerFirst);
     EXPECT_TRUE(timerFired);
     EXPECT_EQ(frames, 9);  // resumed in the eighth (two hours), back from the pool in the ninth
 }
 
-core::Task<> WaitLong(core::FrameScheduler& frames, Probe probe) {
+core::Task<> WaitLong(core::Timers& timers, Probe probe) {
     (void)probe;
-    co_await frames.Delay(100 * kHour);
+    co_await timers.Delay(100 * kHour);
 }
 
 core::Task<> BackToMain(core::MainThreadQueue& queue, Probe probe) {
@@ -66,8 +66,8 @@ TEST(EngineTasksTest, ShuttingTheEngineDownDestroysEveryWaitingTask) {
     {
         Engine engine{EngineOptions{}};
         engine.Frame(1, 0);
-        core::Spawn(WaitLong(engine.Frames(), Probe(destroyed)), [&](const core::Outcome<void>&) { done = true; });
-        core::Spawn(BackToMain(engine.Queue(), Probe(destroyed)), [&](const core::Outcome<void>&) { done = true; });
+        core::Spawn(core::LifetimeToken::Forever(), WaitLong(engine.GetTimers(), Probe(destroyed)), [&](const core::Outcome<void>&) { done = true; });
+        core::Spawn(core::LifetimeToken::Forever(), BackToMain(engine.Queue(), Probe(destroyed)), [&](const core::Outcome<void>&) { done = true; });
         engine.GetTimers().After(core::LifetimeToken::Forever(), kHour, [&] { done = true; });
     }
     EXPECT_EQ(destroyed, 2);
