@@ -17,7 +17,8 @@ Engine::Engine(const EngineOptions& options)
       _frames(std::make_unique<core::FrameScheduler>(_clock)),
       _timers(std::make_unique<core::Timers>(_clock)),
       _workers(std::make_unique<core::WorkerPool>(options.workerThreads)),
-      _fixedStep(options.fixedStep) {}
+      _fixedStep(options.fixedStep),
+      _maxFixedSteps(options.maxFixedStepsPerFrame) {}
 
 Engine::~Engine() {
     UnloadScene();
@@ -42,7 +43,11 @@ void Engine::Frame(double unscaledSeconds, core::Ticks utcNow) {
     _frames->ResumeAll();
     if (_scene) {
         _fixedAccumulator += _clock.DeltaTime();
-        while (_fixedAccumulator >= _fixedStep) {
+        for (int steps = 0; _fixedAccumulator >= _fixedStep; ++steps) {
+            if (steps == _maxFixedSteps) {
+                _fixedAccumulator = 0;
+                break;
+            }
             _fixedAccumulator -= _fixedStep;
             _scene->FixedUpdate();
             if (PhysicsWorld* physics = PhysicsWorld::Find(*_scene)) physics->Step(static_cast<float>(_fixedStep));

@@ -26,6 +26,9 @@ struct EngineOptions {
     Screen screen;
     int workerThreads = 2;
     double fixedStep = 0.02;  // seconds of game time per physics step
+    // A long frame (the app was suspended, a big time scale) runs at most this many fixed steps
+    // and lets the rest of its time go, so a slow step never makes the next frame slower still.
+    int maxFixedStepsPerFrame = 5;
 };
 
 // The process's game loop: owns time, randomness, input, the main-thread machinery and the
@@ -58,7 +61,8 @@ public:
 
     // One frame that lasted `unscaledSeconds`, with the wall clock at `utcNow`. The order is fixed:
     // clock, input, pumps, main-thread queue, frame-yield resumptions, fixed steps, starts,
-    // per-frame components (in their execution order), timers, end-of-frame destruction.
+    // per-frame components (in their execution order), timers, end-of-frame destruction. An
+    // exception from a component is logged and the frame goes on.
     void Frame(double unscaledSeconds, core::Ticks utcNow);
     // The app gained or lost focus: every behaviour hears it at once.
     void SetFocus(bool hasFocus);
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<Scene> _scene;
     DrawList _drawList;
     double _fixedStep;
+    int _maxFixedSteps;
     double _fixedAccumulator = 0;
 };
 

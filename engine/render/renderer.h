@@ -3,6 +3,7 @@
 
 #include "core/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/image_key.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
@@ -21,10 +22,10 @@ public:
 class SpriteRenderer : public Renderer {
 public:
     SpriteRenderer() = default;
-    SpriteRenderer(std::string imageKey, core::Vec2 sizeUnits) : image(std::move(imageKey)), size(sizeUnits) {}
+    SpriteRenderer(ImageKey imageKey, core::Vec2 sizeUnits) : image(imageKey), size(sizeUnits) {}
     void Draw(DrawList& out) const override;
 
-    std::string image;
+    ImageKey image;
     core::Vec2 size{1, 1};
     core::Vec2 offset;  // of the picture's centre from the object, in local units
     bool flipX = false;

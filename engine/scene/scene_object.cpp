@@ -1,7 +1,6 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -52,9 +51,15 @@ void SceneObject::PropagateActive(bool wasActive) {
     walk(walk, this);
 }
 
-void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
-    assert(parent != this);
-    if (parent == _parent) return;
+bool SceneObject::IsSelfOrAncestorOf(const SceneObject& other) const {
+    for (const SceneObject* o = &other; o; o = o->_parent)
+        if (o == this) return true;
+    return false;
+}
+
+bool SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+    if (parent == _parent) return true;
+    if (parent && IsSelfOrAncestorOf(*parent)) return false;
     bool was = ActiveInHierarchy();
     core::Vec3 worldPos = WorldPosition();
     core::Vec3 worldScale = WorldScale();
@@ -77,6 +82,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         _local.position = parent ? parent->WorldToLocal(worldPos) : worldPos;
     }
     PropagateActive(was);
+    return true;
 }
 
 int SceneObject::SiblingIndex() const {

@@ -30,5 +30,16 @@ TEST(PointerInputTest, PressAndReleaseInOneFrameAreBothSeenAndTheInterfaceTestNe
     EXPECT_FALSE(in.IsPointerOverUI());
 }
 
+TEST(PointerInputTest, ATouchIdOutOfRangeIsNeverActive) {
+    PointerInput in;
+    for (int id = 0; id < PointerInput::kMaxTouches; ++id) in.Queue({PointerEvent::Type::Down, id, {1, 1}});
+    in.BeginFrame();
+    for (int id : {-1, PointerInput::kMaxTouches, 1 << 30}) {
+        const Touch& t = in.GetTouch(id);
+        EXPECT_FALSE(t.active || t.pressed || t.held || t.released) << id;
+    }
+    EXPECT_TRUE(in.GetTouch(PointerInput::kMaxTouches - 1).pressed);
+}
+
 }  // namespace
 }  // namespace engine
