@@ -1,5 +1,6 @@
 #include "engine/loop/engine.h"
 
+#include "engine/loop/built_in_components.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
 #include "core/tasks/frame_scheduler.h"
@@ -18,7 +19,9 @@ Engine::Engine(const EngineOptions& options)
       _timers(std::make_unique<core::Timers>(_clock)),
       _workers(std::make_unique<core::WorkerPool>(options.workerThreads)),
       _fixedStep(options.fixedStep),
-      _maxFixedSteps(options.maxFixedStepsPerFrame) {}
+      _maxFixedSteps(options.maxFixedStepsPerFrame) {
+    RegisterBuiltInComponents(_components);
+}
 
 Engine::~Engine() {
     UnloadScene();

@@ -8,6 +8,7 @@
 #include "engine/input/pointer_input.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
+#include "engine/scene/component_factory.h"
 
 namespace core {
 class MainThreadQueue;
@@ -49,6 +50,9 @@ public:
     core::FrameScheduler& Frames() { return *_frames; }
     core::Timers& GetTimers() { return *_timers; }
     core::WorkerPool& Workers() { return *_workers; }
+    // Component types by name, for object definitions; the engine's own are registered already.
+    ComponentFactory& Components() { return _components; }
+    const ComponentFactory& Components() const { return _components; }
 
     // Per-frame callbacks run after input (the outside SDKs deliver their callbacks here).
     core::Event<>& Pumps() { return _pumps; }
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<core::Timers> _timers;
     std::unique_ptr<core::WorkerPool> _workers;
     core::Event<> _pumps;
+    ComponentFactory _components;
     std::unique_ptr<Scene> _scene;
     DrawList _drawList;
     double _fixedStep;

@@ -8,9 +8,32 @@
 
 namespace engine {
 
+// What every renderer's definition has.
+struct RendererDef {
+    core::Color color;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+};
+
+struct SpriteRendererDef : RendererDef {
+    std::string image;
+    core::Vec2 size{1, 1};
+    core::Vec2 offset;
+    bool flipX = false;
+};
+
+struct ShapeRendererDef : RendererDef {
+    DrawKind shape = DrawKind::RoundedRect;  // RoundedRect or Ellipse
+    core::Vec2 size{1, 1};
+    float cornerRadius = 0;
+};
+
 // Anything that adds to the frame's draw list while it is active and enabled.
 class Renderer : public Behaviour {
 public:
+    Renderer() = default;
+    explicit Renderer(const RendererDef& def)
+        : sortingLayer(def.sortingLayer), sortingOrder(def.sortingOrder), color(def.color) {}
     virtual void Draw(DrawList& out) const = 0;
 
     int sortingLayer = 0;
@@ -23,6 +46,8 @@ class SpriteRenderer : public Renderer {
 public:
     SpriteRenderer() = default;
     SpriteRenderer(ImageKey imageKey, core::Vec2 sizeUnits) : image(imageKey), size(sizeUnits) {}
+    explicit SpriteRenderer(const SpriteRendererDef& def)
+        : Renderer(def), image(def.image), size(def.size), offset(def.offset), flipX(def.flipX) {}
     void Draw(DrawList& out) const override;
 
     ImageKey image;
@@ -34,6 +59,9 @@ public:
 // A plain filled shape: backgrounds, fades, placeholders.
 class ShapeRenderer : public Renderer {
 public:
+    ShapeRenderer() = default;
+    explicit ShapeRenderer(const ShapeRendererDef& def)
+        : Renderer(def), shape(def.shape), size(def.size), cornerRadius(def.cornerRadius) {}
     void Draw(DrawList& out) const override;
 
     DrawKind shape = DrawKind::RoundedRect;
