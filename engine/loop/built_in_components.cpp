@@ -17,7 +17,8 @@ core::Result<Def> Finished(const DefFields& fields, Def def) {
 }
 
 DefFields& ReadRenderer(DefFields& fields, RendererDef& def) {
-    return fields.Read("color", def.color)
+    return fields.Choice("space", def.space, {{"World", DrawSpace::World}, {"Screen", DrawSpace::Screen}})
+        .Read("color", def.color)
         .Read("sortingLayer", def.sortingLayer)
         .Read("sortingOrder", def.sortingOrder);
 }

@@ -10,6 +10,7 @@ namespace engine {
 
 // What every renderer's definition has.
 struct RendererDef {
+    DrawSpace space = DrawSpace::World;
     core::Color color;
     int sortingLayer = 0;
     int sortingOrder = 0;
@@ -33,9 +34,10 @@ class Renderer : public Behaviour {
 public:
     Renderer() = default;
     explicit Renderer(const RendererDef& def)
-        : sortingLayer(def.sortingLayer), sortingOrder(def.sortingOrder), color(def.color) {}
+        : space(def.space), sortingLayer(def.sortingLayer), sortingOrder(def.sortingOrder), color(def.color) {}
     virtual void Draw(DrawList& out) const = 0;
 
+    DrawSpace space = DrawSpace::World;  // Screen: the object's position is in logical pixels
     int sortingLayer = 0;
     int sortingOrder = 0;
     core::Color color;

@@ -38,7 +38,8 @@ TEST_F(ObjectDefTest, AJsonTreeBecomesObjectsWithTheirComponents) {
                 {"name": "egg", "position": [0, 1, -2],
                  "components": [{"type": "SpriteRenderer", "image": "animals/egg", "size": [1.5, 2], "sortingOrder": 3,
                                  "color": [1, 0.5, 0]}]}]},
-            {"name": "fade", "components": [{"type": "ShapeRenderer", "shape": "Ellipse", "cornerRadius": 0.25}]}
+            {"name": "fade", "components": [{"type": "ShapeRenderer", "shape": "Ellipse", "cornerRadius": 0.25,
+                                           "space": "Screen"}]}
         ]})");
     ASSERT_TRUE(def) << def.error().detail;
     auto made = Instantiate(scene, *def, nullptr);
@@ -77,6 +78,7 @@ TEST_F(ObjectDefTest, AJsonTreeBecomesObjectsWithTheirComponents) {
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->shape, DrawKind::Ellipse);
     EXPECT_EQ(fade->cornerRadius, 0.25f);
+    EXPECT_EQ(fade->space, DrawSpace::Screen);
     EXPECT_EQ(scene.Find("room")->Children().size(), 3u);
 }
 
