@@ -16,7 +16,7 @@ struct PointerEvent {
 };
 
 struct Touch {
-    bool active = false;  // down now (held), or released this frame
+    bool active = false;    // down now (held), or released this frame
     bool pressed = false;   // went down this frame
     bool held = false;      // down at the end of this frame
     bool released = false;  // went up this frame

@@ -1,12 +1,12 @@
 #include "engine/loop/engine.h"
 
-#include "engine/loop/built_in_components.h"
-#include "engine/physics/physics_world.h"
-#include "engine/scene/scene.h"
 #include "core/tasks/frame_scheduler.h"
 #include "core/tasks/main_thread_queue.h"
 #include "core/tasks/timers.h"
 #include "core/tasks/worker_pool.h"
+#include "engine/loop/built_in_components.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -36,7 +36,9 @@ Scene& Engine::LoadScene(const std::function<void(Scene&)>& build) {
     return *_scene;
 }
 
-void Engine::UnloadScene() { _scene.reset(); }
+void Engine::UnloadScene() {
+    _scene.reset();
+}
 
 void Engine::Frame(double unscaledSeconds, core::Ticks utcNow) {
     _clock.BeginFrame(unscaledSeconds, utcNow);
@@ -53,7 +55,8 @@ void Engine::Frame(double unscaledSeconds, core::Ticks utcNow) {
             }
             _fixedAccumulator -= _fixedStep;
             _scene->FixedUpdate();
-            if (PhysicsWorld* physics = PhysicsWorld::Find(*_scene)) physics->Step(static_cast<float>(_fixedStep));
+            if (PhysicsWorld* physics = PhysicsWorld::Find(*_scene))
+                physics->Step(static_cast<float>(_fixedStep));
         }
         _scene->RunPendingStarts();
         _scene->Update();

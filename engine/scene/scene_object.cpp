@@ -124,7 +124,11 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 }
 
 std::string SceneObject::Path() const {
-    return _parent ? _parent->Path() + "/" + _name : _name;
+    if (!_parent) return _name;
+    std::string path = _parent->Path();
+    path += '/';
+    path += _name;
+    return path;
 }
 
 core::Vec3 SceneObject::LocalToWorld(core::Vec3 p) const {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/input/pointer_input.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
+#include "engine/render/image_key.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "engine/render/image_key.h"
 
 namespace engine {
 namespace {

@@ -60,8 +60,8 @@ TEST_F(SceneTest, LoadingRunsEveryAwakeThenEveryStartInExecutionOrder) {
         EXPECT_TRUE(journal.empty()) << "nothing runs while the scene is being built";
     });
     EXPECT_EQ(Take(), (std::vector<std::string>{"item:Awake", "house:Awake", "animal:Awake", "item:OnEnable",
-                                                "house:OnEnable", "animal:OnEnable", "house:Start", "animal:Start",
-                                                "item:Start"}));
+                                                "house:OnEnable", "animal:OnEnable", "house:Start",
+                                                "animal:Start", "item:Start"}));
     Frame();
     EXPECT_EQ(Take(), (std::vector<std::string>{"house:Update", "animal:Update", "item:Update"}));
 }
