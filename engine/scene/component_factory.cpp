@@ -2,7 +2,7 @@
 
 namespace engine {
 
-core::Result<ComponentSpec> ComponentFactory::Read(const Json& json) const {
+core::Result<ComponentDef> ComponentFactory::Read(const Json& json) const {
     if (!json.is_object())
         return core::Fail(core::ErrorCode::Corrupted,
                           "$: expected an object, got " + platform::json::Write(json));
@@ -19,23 +19,23 @@ core::Result<ComponentSpec> ComponentFactory::Read(const Json& json) const {
     fields.erase("type");
     auto def = it->second.read(fields);
     if (!def) return core::Fail(def.error());
-    return ComponentSpec{std::move(type), std::move(def).value()};
+    return ComponentDef{std::move(type), std::move(def).value()};
 }
 
-core::Status ComponentFactory::Check(const ComponentSpec& spec) const {
-    auto it = _types.find(spec.type);
+core::Status ComponentFactory::Check(const ComponentDef& component) const {
+    auto it = _types.find(component.type);
     if (it == _types.end())
         return core::Fail(core::ErrorCode::InvalidArgument,
-                          "$.type: unknown component type \"" + spec.type + "\"");
-    if (std::type_index(spec.def.type()) != it->second.defType)
+                          "$.type: unknown component type \"" + component.type + "\"");
+    if (std::type_index(component.def.type()) != it->second.defType)
         return core::Fail(core::ErrorCode::InvalidArgument,
-                          "$: the definition given is not the one \"" + spec.type + "\" is made from");
+                          "$: the definition given is not the one \"" + component.type + "\" is made from");
     return {};
 }
 
-core::Result<Behaviour*> ComponentFactory::Build(SceneObject& object, const ComponentSpec& spec) const {
-    if (auto status = Check(spec); !status) return core::Fail(status.error());
-    return &_types.find(spec.type)->second.build(object, spec.def);
+core::Result<Behaviour*> ComponentFactory::Build(SceneObject& object, const ComponentDef& component) const {
+    if (auto status = Check(component); !status) return core::Fail(status.error());
+    return &_types.find(component.type)->second.build(object, component.def);
 }
 
 }  // namespace engine

@@ -16,12 +16,12 @@ class Behaviour;
 class SceneObject;
 
 // One component of an object definition: its type name and its definition struct.
-struct ComponentSpec {
+struct ComponentDef {
     std::string type;
     std::any def;
 
     template <class Def>
-    static ComponentSpec Of(std::string type, Def def) {
+    static ComponentDef Of(std::string type, Def def) {
         return {std::move(type), std::any(std::move(def))};
     }
 };
@@ -55,11 +55,11 @@ public:
     bool Has(std::string_view type) const { return _types.find(type) != _types.end(); }
 
     // `{"type": "SpriteRenderer", ...the definition's fields}`; the reader is given the fields.
-    core::Result<ComponentSpec> Read(const Json& json) const;
-    // Whether `spec` names a registered type and holds that type's definition struct.
-    core::Status Check(const ComponentSpec& spec) const;
+    core::Result<ComponentDef> Read(const Json& json) const;
+    // Whether `component` names a registered type and holds that type's definition struct.
+    core::Status Check(const ComponentDef& component) const;
     // Adds the component to `object`; Check first.
-    core::Result<Behaviour*> Build(SceneObject& object, const ComponentSpec& spec) const;
+    core::Result<Behaviour*> Build(SceneObject& object, const ComponentDef& component) const;
 
 private:
     struct Entry {

@@ -36,7 +36,7 @@ SceneObject& Create(Scene& scene, const ObjectDef& def, SceneObject* parent,
     // Placed and shown or hidden before its components wake, which may read either.
     object.SetActive(def.active);
     object.Local() = {def.position, def.scale, def.rotation};
-    for (const ComponentSpec& spec : def.components) (void)components.Build(object, spec);
+    for (const ComponentDef& component : def.components) (void)components.Build(object, component);
     for (const ObjectDef& child : def.children) Create(scene, child, &object, components);
     return object;
 }

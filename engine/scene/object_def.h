@@ -20,7 +20,7 @@ struct ObjectDef {
     core::Vec3 position;
     core::Vec3 scale{1, 1, 1};
     float rotation = 0;  // degrees about the depth axis
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentDef> components;
     std::vector<ObjectDef> children;
 };
 

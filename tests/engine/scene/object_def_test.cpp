@@ -117,14 +117,14 @@ TEST_F(ObjectDefTest, UnknownTypeNamesAreRefusedWhenReadAndWhenInstantiated) {
     ObjectDef def;
     def.name = "room";
     def.children.emplace_back().name = "nest";
-    def.children[0].components.push_back(ComponentSpec::Of("Rainbow", SpriteRendererDef{}));
+    def.children[0].components.push_back(ComponentDef::Of("Rainbow", SpriteRendererDef{}));
     auto made = Instantiate(scene, def, nullptr);
     ASSERT_FALSE(made);
     EXPECT_EQ(made.error().code, core::ErrorCode::InvalidArgument);
     EXPECT_EQ(made.error().detail, "$.children[0].components[0].type: unknown component type \"Rainbow\"");
     EXPECT_EQ(scene.ObjectCount(), 0u) << "a definition that fails creates nothing";
 
-    def.children[0].components[0] = ComponentSpec::Of("Camera", SpriteRendererDef{});
+    def.children[0].components[0] = ComponentDef::Of("Camera", SpriteRendererDef{});
     EXPECT_FALSE(Instantiate(scene, def, nullptr)) << "a definition of the wrong struct";
 }
 
