@@ -22,10 +22,10 @@ void ImageCache::Clear() {
     _textures.clear();
 }
 
-SDL_Texture* ImageCache::Get(const std::string& key) {
+SDL_Texture* ImageCache::Get(engine::ImageKey key) {
     auto it = _textures.find(key);
     if (it != _textures.end()) return it->second;
-    SDL_Texture* texture = Load(key);
+    SDL_Texture* texture = Load(key.Name());
     _textures.emplace(key, texture);
     return texture;
 }

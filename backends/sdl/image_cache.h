@@ -5,6 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/image_key.h"
+
 namespace sdl {
 
 // Pictures by content key, loaded once from `<contentDir>/art/<key>.png` into textures of one
@@ -17,7 +19,7 @@ public:
     ImageCache& operator=(const ImageCache&) = delete;
 
     // Null when the picture is missing or unreadable.
-    SDL_Texture* Get(const std::string& key);
+    SDL_Texture* Get(engine::ImageKey key);
     void Clear();
 
 private:
@@ -25,7 +27,7 @@ private:
 
     SDL_Renderer* _renderer;
     std::filesystem::path _artDir;
-    std::unordered_map<std::string, SDL_Texture*> _textures;  // null entries are known misses
+    std::unordered_map<engine::ImageKey, SDL_Texture*> _textures;  // null entries are known misses
 };
 
 // Gives every fully transparent texel the average colour of its visible neighbours. Pictures are

@@ -29,6 +29,11 @@ void PointerInput::BeginFrame() {
     _queued.clear();
 }
 
+const Touch& PointerInput::GetTouch(int id) const {
+    if (id < 0 || id >= kMaxTouches) return _none;
+    return _touches[static_cast<std::size_t>(id)];
+}
+
 int PointerInput::ActiveTouchCount() const {
     int n = 0;
     for (auto& t : _touches) n += t.active ? 1 : 0;

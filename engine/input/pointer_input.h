@@ -16,7 +16,7 @@ struct PointerEvent {
 };
 
 struct Touch {
-    bool active = false;  // down now (held), or released this frame
+    bool active = false;    // down now (held), or released this frame
     bool pressed = false;   // went down this frame
     bool held = false;      // down at the end of this frame
     bool released = false;  // went up this frame
@@ -32,7 +32,8 @@ public:
     void Queue(const PointerEvent& e) { _queued.push_back(e); }
     void BeginFrame();
 
-    const Touch& GetTouch(int id) const { return _touches[static_cast<std::size_t>(id)]; }
+    // An id outside 0..kMaxTouches-1 gives a touch that is never active.
+    const Touch& GetTouch(int id) const;
     int ActiveTouchCount() const;
     // The primary pointer: touch 0 (the mouse, or the first finger).
     bool Pressed() const { return _touches[0].pressed; }
@@ -47,6 +48,7 @@ public:
 
 private:
     std::array<Touch, kMaxTouches> _touches{};
+    Touch _none{};
     std::vector<PointerEvent> _queued;
     std::function<bool(core::Vec2)> _interfaceHitTest;
 };

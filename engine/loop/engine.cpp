@@ -1,11 +1,12 @@
 #include "engine/loop/engine.h"
 
-#include "engine/physics/physics_world.h"
-#include "engine/scene/scene.h"
 #include "core/tasks/frame_scheduler.h"
 #include "core/tasks/main_thread_queue.h"
 #include "core/tasks/timers.h"
 #include "core/tasks/worker_pool.h"
+#include "engine/loop/built_in_components.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -17,7 +18,10 @@ Engine::Engine(const EngineOptions& options)
       _frames(std::make_unique<core::FrameScheduler>()),
       _timers(std::make_unique<core::Timers>(_clock)),
       _workers(std::make_unique<core::WorkerPool>(options.workerThreads)),
-      _fixedStep(options.fixedStep) {}
+      _fixedStep(options.fixedStep),
+      _maxFixedSteps(options.maxFixedStepsPerFrame) {
+    RegisterBuiltInComponents(_components);
+}
 
 Engine::~Engine() {
     UnloadScene();
@@ -32,7 +36,9 @@ Scene& Engine::LoadScene(const std::function<void(Scene&)>& build) {
     return *_scene;
 }
 
-void Engine::UnloadScene() { _scene.reset(); }
+void Engine::UnloadScene() {
+    _scene.reset();
+}
 
 void Engine::Frame(double unscaledSeconds, core::Ticks utcNow) {
     _clock.BeginFrame(unscaledSeconds, utcNow);
@@ -42,10 +48,15 @@ void Engine::Frame(double unscaledSeconds, core::Ticks utcNow) {
     _frames->ResumeAll();
     if (_scene) {
         _fixedAccumulator += _clock.DeltaTime();
-        while (_fixedAccumulator >= _fixedStep) {
+        for (int steps = 0; _fixedAccumulator >= _fixedStep; ++steps) {
+            if (steps == _maxFixedSteps) {
+                _fixedAccumulator = 0;
+                break;
+            }
             _fixedAccumulator -= _fixedStep;
             _scene->FixedUpdate();
-            if (PhysicsWorld* physics = PhysicsWorld::Find(*_scene)) physics->Step(static_cast<float>(_fixedStep));
+            if (PhysicsWorld* physics = PhysicsWorld::Find(*_scene))
+                physics->Step(static_cast<float>(_fixedStep));
         }
         _scene->RunPendingStarts();
         _scene->Update();

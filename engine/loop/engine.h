@@ -8,6 +8,7 @@
 #include "engine/input/pointer_input.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
+#include "engine/scene/component_factory.h"
 
 namespace core {
 class MainThreadQueue;
@@ -26,6 +27,9 @@ struct EngineOptions {
     Screen screen;
     int workerThreads = 2;
     double fixedStep = 0.02;  // seconds of game time per physics step
+    // A long frame (the app was suspended, a big time scale) runs at most this many fixed steps
+    // and lets the rest of its time go, so a slow step never makes the next frame slower still.
+    int maxFixedStepsPerFrame = 5;
 };
 
 // The process's game loop: owns time, randomness, input, the main-thread machinery and the
@@ -46,6 +50,9 @@ public:
     core::FrameScheduler& Frames() { return *_frames; }
     core::Timers& GetTimers() { return *_timers; }
     core::WorkerPool& Workers() { return *_workers; }
+    // Component types by name, for object definitions; the engine's own are registered already.
+    ComponentFactory& Components() { return _components; }
+    const ComponentFactory& Components() const { return _components; }
 
     // Per-frame callbacks run after input (the outside SDKs deliver their callbacks here).
     core::Event<>& Pumps() { return _pumps; }
@@ -58,7 +65,8 @@ public:
 
     // One frame that lasted `unscaledSeconds`, with the wall clock at `utcNow`. The order is fixed:
     // clock, input, pumps, main-thread queue, frame-yield resumptions, fixed steps, starts,
-    // per-frame components (in their execution order), timers, end-of-frame destruction.
+    // per-frame components (in their execution order), timers, end-of-frame destruction. An
+    // exception from a component is logged and the frame goes on.
     void Frame(double unscaledSeconds, core::Ticks utcNow);
     // The app gained or lost focus: every behaviour hears it at once.
     void SetFocus(bool hasFocus);
@@ -76,9 +84,11 @@ private:
     std::unique_ptr<core::Timers> _timers;
     std::unique_ptr<core::WorkerPool> _workers;
     core::Event<> _pumps;
+    ComponentFactory _components;
     std::unique_ptr<Scene> _scene;
     DrawList _drawList;
     double _fixedStep;
+    int _maxFixedSteps;
     double _fixedAccumulator = 0;
 };
 

@@ -1,24 +1,44 @@
 #pragma once
+#include <memory>
+
 #include "core/event.h"
 #include "core/math.h"
 #include "engine/scene/behaviour.h"
 
-class b2Body;
-class b2Fixture;
-
 namespace engine {
 
-// A box or circle on a scene object. Static colliders follow the object's transform; dynamic
-// ones are moved by the simulation and write their position back to the object after each step.
+class SceneObject;
+
+enum class ColliderShape { Box, Circle };
+
+// Static bodies never move on their own; kinematic ones are moved by their object and push dynamic
+// ones; dynamic ones are moved by the simulation.
+enum class BodyType { Static, Kinematic, Dynamic };
+
+// Everything that describes a collider, filled by code or read from content.
+struct Collider2DDef {
+    ColliderShape shape = ColliderShape::Box;
+    core::Vec2 size{1, 1};  // full extents at scale 1; a circle's diameter on both axes
+    core::Vec2 offset;      // of the shape's centre from the object, in local units
+    BodyType bodyType = BodyType::Static;
+    float density = 1;
+    float friction = 0.2f;
+    float restitution = 0;
+    bool isSensor = false;  // reports contacts but never pushes or is pushed
+};
+
+// A box or circle on a scene object. Static and kinematic colliders follow the object's world
+// position and rotation; dynamic ones are moved by the simulation and write their position and
+// rotation back to the object after each step.
 class Collider2D : public Behaviour {
 public:
-    enum class Shape { Box, Circle };
-    enum class BodyType { Static, Dynamic };
+    using Shape = ColliderShape;
+    using BodyType = engine::BodyType;
 
-    static Collider2D& Box(class SceneObject& object, core::Vec2 size, core::Vec2 offset = {});
-    static Collider2D& Circle(class SceneObject& object, float radius, core::Vec2 offset = {});
+    static Collider2D& Box(SceneObject& object, core::Vec2 size, core::Vec2 offset = {});
+    static Collider2D& Circle(SceneObject& object, float radius, core::Vec2 offset = {});
 
-    Collider2D(Shape shape, core::Vec2 size, core::Vec2 offset) : _shape(shape), _size(size), _offset(offset) {}
+    explicit Collider2D(const Collider2DDef& def = {});
     ~Collider2D() override;
 
     void Awake() override;
@@ -26,17 +46,17 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    Shape GetShape() const { return _shape; }
-    core::Vec2 Size() const { return _size; }  // a circle's size is its diameter on both axes
-    core::Vec2 Offset() const { return _offset; }
+    const Collider2DDef& Def() const { return _def; }
+    Shape GetShape() const { return _def.shape; }
+    core::Vec2 Size() const { return _def.size; }
+    core::Vec2 Offset() const { return _def.offset; }
     void SetSize(core::Vec2 size);
+    void SetBodyType(BodyType type);
     // World-space centre of the shape.
     core::Vec2 WorldCenter() const;
-    // Whether the world point lies inside the shape (edges included), from the current transform.
+    // Whether the world point lies inside the shape (edges included), from the object's current
+    // placement, rotation included.
     bool ContainsPoint(core::Vec2 point) const;
-
-    void SetBodyType(BodyType type);
-    b2Body* Body() const { return _body; }
 
     // Raised after the physics step in which this collider began or stopped touching another,
     // never from inside the step, so handlers may move, create or destroy objects.
@@ -45,17 +65,14 @@ public:
 
 private:
     friend class PhysicsWorld;
+    struct Body;  // the simulation's side, kept out of this header
     void CreateBody();
     void RebuildFixture();
     void SyncToTransform();
     void SyncFromBody();
 
-    Shape _shape;
-    core::Vec2 _size;
-    core::Vec2 _offset;
-    BodyType _bodyType = BodyType::Static;
-    b2Body* _body = nullptr;
-    b2Fixture* _fixture = nullptr;
+    Collider2DDef _def;
+    std::unique_ptr<Body> _body;
     core::Vec2 _bakedScale{1, 1};
 };
 

@@ -9,40 +9,60 @@
 #include "engine/scene/scene.h"
 
 namespace engine {
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
 
 // Box2D reports contacts from inside the step, where the world is locked; they are kept and
 // delivered once the step is over.
-class PhysicsWorld::ContactRecorder : public b2ContactListener {
+class ContactRecorder : public b2ContactListener {
 public:
-    explicit ContactRecorder(std::vector<Contact>& out) : _out(out) {}
+    explicit ContactRecorder(std::vector<PhysicsWorld::Contact>& out) : _out(out) {}
     void BeginContact(b2Contact* contact) override { Record(contact, true); }
     void EndContact(b2Contact* contact) override { Record(contact, false); }
 
 private:
-    static Collider2D* Of(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
     void Record(b2Contact* contact, bool began) {
-        Collider2D* a = Of(contact->GetFixtureA());
-        Collider2D* b = Of(contact->GetFixtureB());
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
         if (a && b) _out.push_back({MakeRef(a), MakeRef(b), began});
     }
-    std::vector<Contact>& _out;
+    std::vector<PhysicsWorld::Contact>& _out;
 };
 
-PhysicsWorld::PhysicsWorld()
-    : _world(std::make_unique<b2World>(b2Vec2(0, 0))), _recorder(std::make_unique<ContactRecorder>(_contacts)) {
-    _world->SetContactListener(_recorder.get());
+}  // namespace
+
+struct PhysicsWorld::Simulation {
+    explicit Simulation(std::vector<Contact>& contacts) : world(b2Vec2(0, 0)), recorder(contacts) {
+        world.SetContactListener(&recorder);
+    }
+    ~Simulation() { world.SetContactListener(nullptr); }
+    b2World world;
+    ContactRecorder recorder;
+};
+
+b2World& NativeWorld(PhysicsWorld::Simulation& simulation) {
+    return simulation.world;
 }
+
+PhysicsWorld::PhysicsWorld() : _simulation(std::make_unique<Simulation>(_contacts)) {}
 
 PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
     if (PhysicsWorld* world = scene.Services().Find<PhysicsWorld>()) return *world;
     return scene.Services().Emplace<PhysicsWorld>();
 }
 
-PhysicsWorld* PhysicsWorld::Find(const Scene& scene) { return scene.Services().Find<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Find(const Scene& scene) {
+    return scene.Services().Find<PhysicsWorld>();
+}
 
-PhysicsWorld::~PhysicsWorld() { _world->SetContactListener(nullptr); }
+PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::SetGravity(core::Vec2 g) { _world->SetGravity({g.x, g.y}); }
+void PhysicsWorld::SetGravity(core::Vec2 g) {
+    _simulation->world.SetGravity({g.x, g.y});
+}
 
 void PhysicsWorld::SyncBodies() {
     for (auto* c : _colliders) c->SyncToTransform();
@@ -54,8 +74,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(core::Vec2 point) {
         b2Vec2 p;
         std::vector<Collider2D*> hits;
         bool ReportFixture(b2Fixture* f) override {
-            auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-            if (c && f->GetBody()->IsEnabled() && c->ContainsPoint({p.x, p.y})) hits.push_back(c);
+            Collider2D* c = ColliderOf(f);
+            if (c && f->GetBody()->IsEnabled() && f->TestPoint(p)) hits.push_back(c);
             return true;
         }
     } q;
@@ -63,18 +83,17 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(core::Vec2 point) {
     b2AABB box;
     box.lowerBound = {point.x - 0.001f, point.y - 0.001f};
     box.upperBound = {point.x + 0.001f, point.y + 0.001f};
-    _world->QueryAABB(&q, box);
-    // Box2D's broad phase reports in tree order; keep the answer stable across runs.
-    std::stable_sort(q.hits.begin(), q.hits.end(), [](Collider2D* a, Collider2D* b) {
-        return a->Object().Path() < b->Object().Path();
-    });
+    _simulation->world.QueryAABB(&q, box);
+    // The broad phase reports in tree order, which depends on history; the path does not.
+    std::stable_sort(q.hits.begin(), q.hits.end(),
+                     [](Collider2D* a, Collider2D* b) { return a->Object().Path() < b->Object().Path(); });
     return q.hits;
 }
 
 void PhysicsWorld::Step(float seconds) {
     if (_colliders.empty()) return;
     SyncBodies();
-    _world->Step(seconds, 8, 3);
+    _simulation->world.Step(seconds, 8, 3);
     for (auto* c : _colliders) c->SyncFromBody();
     DeliverContacts();
 }

@@ -5,15 +5,13 @@
 #include "core/math.h"
 #include "engine/scene/object_ref.h"
 
-class b2World;
-
 namespace engine {
 
 class Collider2D;
 class Scene;
 
-// The scene's 2D physics: Box2D 2.4 behind a thin wrapper. Colliders follow their objects'
-// transforms; point queries see exactly the colliders that are active in the hierarchy.
+// The scene's 2D physics behind a thin wrapper. Colliders follow their objects' transforms; point
+// queries see exactly the colliders that are active in the hierarchy.
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -25,26 +23,31 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // Every active collider containing the point, in no particular order.
+    // Every active collider whose shape contains the point (edges included), ordered by object
+    // path; colliders on one object keep the order of the simulation's broad phase.
     std::vector<Collider2D*> OverlapPointAll(core::Vec2 point);
     void Step(float seconds);
     void SetGravity(core::Vec2 gravity);
-    b2World& World() { return *_world; }
 
-    // Which colliders began or stopped touching during the last step, as Box2D reported them.
+    // Which colliders began or stopped touching during the last step. They are delivered in the
+    // order the simulation found them inside the step (repeatable for the same scene and input,
+    // not sorted by object); both sides of each contact hear it, the first-named side first.
+    // Contacts need a dynamic body on at least one side.
     struct Contact {
         Ref<Collider2D> a, b;
         bool began = true;
     };
 
+    // The simulation's own state, defined where the simulation is used.
+    struct Simulation;
+
 private:
     friend class Collider2D;
-    class ContactRecorder;
+    Simulation& GetSimulation() { return *_simulation; }
     void SyncBodies();
     void DeliverContacts();
 
-    std::unique_ptr<b2World> _world;
-    std::unique_ptr<ContactRecorder> _recorder;
+    std::unique_ptr<Simulation> _simulation;
     std::vector<Collider2D*> _colliders;
     std::vector<Contact> _contacts;
 };

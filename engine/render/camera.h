@@ -5,12 +5,19 @@
 
 namespace engine {
 
+struct CameraDef {
+    float orthographicSize = 5;
+    core::Color background{0.55f, 0.8f, 0.95f, 1};
+};
+
 // An orthographic camera looking along depth at its object's position.
 // Screen: logical pixels, origin top-left, y down. Viewport: 0..1, origin bottom-left, y up.
 class Camera : public Behaviour {
 public:
     // `screen` is the surface it shows (the engine's, or any other); it must outlive the camera.
     explicit Camera(const Screen& screen, float size = 5) : orthographicSize(size), _screen(&screen) {}
+    Camera(const Screen& screen, const CameraDef& def)
+        : orthographicSize(def.orthographicSize), background(def.background), _screen(&screen) {}
     void Awake() override;
     void OnDestroy() override;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/math.h"
+#include "engine/render/image_key.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ enum class DrawKind : std::uint8_t {
 struct DrawItem {
     DrawKind kind = DrawKind::Image;
     DrawSpace space = DrawSpace::World;
-    std::string image;
+    ImageKey image;
     std::string text;
     core::Vec3 position;
     core::Vec2 size{1, 1};

@@ -11,6 +11,7 @@ void SpriteRenderer::Draw(DrawList& out) const {
     core::Vec3 scale = o.WorldScale();
     DrawItem item;
     item.kind = DrawKind::Image;
+    item.space = space;
     item.image = image;
     item.position = o.LocalToWorld({offset.x, offset.y, 0});
     item.size = {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
@@ -27,6 +28,7 @@ void ShapeRenderer::Draw(DrawList& out) const {
     core::Vec3 scale = o.WorldScale();
     DrawItem item;
     item.kind = shape;
+    item.space = space;
     item.position = o.WorldPosition();
     item.size = {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
     item.cornerRadius = cornerRadius * std::fabs(scale.y);

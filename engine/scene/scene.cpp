@@ -3,16 +3,25 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/tasks/exception_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 
-Scene& Behaviour::GetScene() const { return _object->GetScene(); }
-Engine& Behaviour::GetEngine() const { return _object->GetScene().GetEngine(); }
-core::LifetimeToken Behaviour::Lifetime() const { return _object->Lifetime(); }
-bool Behaviour::IsActiveAndEnabled() const { return _enabled && _object->ActiveInHierarchy(); }
+Scene& Behaviour::GetScene() const {
+    return _object->GetScene();
+}
+Engine& Behaviour::GetEngine() const {
+    return _object->GetScene().GetEngine();
+}
+core::LifetimeToken Behaviour::Lifetime() const {
+    return _object->Lifetime();
+}
+bool Behaviour::IsActiveAndEnabled() const {
+    return _enabled && _object->ActiveInHierarchy();
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -55,7 +64,9 @@ void Scene::Destroy(SceneObject& object) {
     mark(mark, &object);
 }
 
-void Scene::DetachRoot(SceneObject* o) { _roots.erase(std::remove(_roots.begin(), _roots.end(), o), _roots.end()); }
+void Scene::DetachRoot(SceneObject* o) {
+    _roots.erase(std::remove(_roots.begin(), _roots.end(), o), _roots.end());
+}
 
 SceneObject* Scene::Find(std::string_view path) const {
     auto slash = path.find('/');
@@ -68,18 +79,54 @@ SceneObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
+namespace {
+bool RunsBefore(const Behaviour* x, const Behaviour* y) {
+    return x->ExecutionOrder() < y->ExecutionOrder();
+}
+
+template <typename F>
+void Guarded(F&& f) {
+    try {
+        f();
+    } catch (...) {
+        core::ReportException(std::current_exception());
+    }
+}
+}  // namespace
+
 void Scene::Register(Behaviour& b) {
     b._sequence = _nextSequence++;
-    auto pos = std::upper_bound(_ordered.begin(), _ordered.end(), &b, [](Behaviour* x, Behaviour* y) {
-        return x->ExecutionOrder() < y->ExecutionOrder();
-    });
-    _ordered.insert(pos, &b);
+    if (_passDepth > 0)
+        _arrivals.push_back(&b);
+    else
+        Insert(b);
     _pendingStart.push_back(&b);
     if (!_loading) {
-        b._awoken = true;
-        b.Awake();
+        Awaken(b);
         Activate(b);
     }
+}
+
+void Scene::Insert(Behaviour& b) {
+    _ordered.insert(std::upper_bound(_ordered.begin(), _ordered.end(), &b, RunsBefore), &b);
+}
+
+void Scene::Awaken(Behaviour& b) {
+    b._awoken = true;
+    // Looked up once here, so drawing a frame needs no search through every behaviour.
+    if (auto* r = dynamic_cast<const Renderer*>(&b)) {
+        auto later = [](const Renderer* x, const Renderer* y) {
+            if (x->ExecutionOrder() != y->ExecutionOrder()) return x->ExecutionOrder() < y->ExecutionOrder();
+            return x->_sequence < y->_sequence;
+        };
+        _renderers.insert(std::upper_bound(_renderers.begin(), _renderers.end(), r, later), r);
+    }
+    b.Awake();
+}
+
+void Scene::EndPass() {
+    if (--_passDepth > 0) return;
+    for (auto* b : std::exchange(_arrivals, {})) Insert(*b);
 }
 
 void Scene::Activate(Behaviour& b) {
@@ -102,8 +149,7 @@ void Scene::FinishLoading() {
     std::sort(all.begin(), all.end(), [](Behaviour* a, Behaviour* b) { return a->_sequence < b->_sequence; });
     for (auto* b : all) {
         if (b->_object->IsDestroyed()) continue;
-        b->_awoken = true;
-        b->Awake();
+        Awaken(*b);
     }
     _loading = false;
     for (auto* b : all)
@@ -131,17 +177,19 @@ void Scene::RunPendingStarts() {
             continue;
         }
         b->_started = true;
-        b->Start();
+        Guarded([b] { b->Start(); });
     }
 }
 
 template <typename F>
 void Scene::ForEachRunnable(F&& f) {
-    // A snapshot: behaviours added during the pass wait for their Start next frame, and destroyed
-    // ones stay in memory until FlushDestroyed, so the pointers stay valid.
-    auto snapshot = _ordered;
-    for (auto* b : snapshot)
-        if (b->_started && !b->_object->IsDestroyed() && b->IsActiveAndEnabled()) f(*b);
+    // Behaviours added during the pass wait for their Start next frame anyway.
+    ++_passDepth;
+    for (std::size_t i = 0; i < _ordered.size(); ++i) {
+        Behaviour* b = _ordered[i];
+        if (b->_started && !b->_object->IsDestroyed() && b->IsActiveAndEnabled()) Guarded([&] { f(*b); });
+    }
+    EndPass();
 }
 
 void Scene::Update() {
@@ -153,9 +201,12 @@ void Scene::FixedUpdate() {
 }
 
 void Scene::BroadcastFocus(bool hasFocus) {
-    auto snapshot = _ordered;
-    for (auto* b : snapshot)
+    ++_passDepth;
+    for (std::size_t i = 0; i < _ordered.size(); ++i) {
+        Behaviour* b = _ordered[i];
         if (b->_awoken && !b->_object->IsDestroyed()) b->OnApplicationFocus(hasFocus);
+    }
+    EndPass();
 }
 
 void Scene::FlushDestroyed() {
@@ -169,14 +220,14 @@ void Scene::FlushDestroyed() {
                 }
                 if (c->_awoken) c->OnDestroy();
             }
-        for (auto* o : batch) {
-            for (auto& c : o->_components) {
-                Behaviour* b = c.get();
-                _ordered.erase(std::remove(_ordered.begin(), _ordered.end(), b), _ordered.end());
-                _pendingStart.erase(std::remove(_pendingStart.begin(), _pendingStart.end(), b), _pendingStart.end());
-                if (_mainCamera && static_cast<Behaviour*>(_mainCamera) == b) _mainCamera = nullptr;
-            }
-        }
+        // Every behaviour of a destroyed object goes, this batch's and any destroyed by its
+        // OnDestroy handlers alike (those are freed with the next batch).
+        auto gone = [](const Behaviour* b) { return b->_object->IsDestroyed(); };
+        std::erase_if(_ordered, gone);
+        std::erase_if(_arrivals, gone);
+        std::erase_if(_pendingStart, gone);
+        std::erase_if(_renderers, gone);
+        if (_mainCamera && _mainCamera->Object().IsDestroyed()) _mainCamera = nullptr;
         // Unlink from surviving parents, then free. Children of a destroyed parent are in the batch.
         for (auto* o : batch) {
             if (o->_parent && !o->_parent->IsDestroyed()) {
@@ -187,17 +238,16 @@ void Scene::FlushDestroyed() {
             }
         }
         std::sort(batch.begin(), batch.end());
-        _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
-                                      [&](auto& p) { return std::binary_search(batch.begin(), batch.end(), p.get()); }),
-                       _objects.end());
+        _objects.erase(
+            std::remove_if(_objects.begin(), _objects.end(),
+                           [&](auto& p) { return std::binary_search(batch.begin(), batch.end(), p.get()); }),
+            _objects.end());
     }
 }
 
 void Scene::BuildDrawList(DrawList& out) const {
-    for (auto* b : _ordered) {
-        if (b->_object->IsDestroyed() || !b->IsActiveAndEnabled()) continue;
-        if (auto* r = dynamic_cast<const Renderer*>(b)) r->Draw(out);
-    }
+    for (const Renderer* r : _renderers)
+        if (!r->Object().IsDestroyed() && r->IsActiveAndEnabled()) r->Draw(out);
     out.Sort();
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 class Engine;
 class DrawList;
 class Camera;
+class Renderer;
 
 // Owns every object of one game scene and runs their lifecycle. A scene is built in a loading
 // phase (objects and components created, nothing called), then FinishLoading() runs every Awake,
@@ -38,7 +39,8 @@ public:
     bool IsLoading() const { return _loading; }
     void FinishLoading();
 
-    // Frame phases, called by the engine loop.
+    // Frame phases, called by the engine loop. An exception thrown by a behaviour's Start, Update
+    // or FixedUpdate is logged and the pass goes on with the next behaviour.
     void RunPendingStarts();
     void Update();
     void FixedUpdate();
@@ -57,17 +59,25 @@ private:
     friend class SceneObject;
     friend class Behaviour;
     void Register(Behaviour& b);
+    void Insert(Behaviour& b);
+    void Awaken(Behaviour& b);
     void Activate(Behaviour& b);
     void Deactivate(Behaviour& b);
     void DetachRoot(SceneObject* o);
     template <typename F>
     void ForEachRunnable(F&& f);
+    void EndPass();
 
     Engine& _engine;
     SceneServices _services;  // declared first: it outlives every object
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneObject*> _roots;
-    std::vector<Behaviour*> _ordered;  // by ExecutionOrder, then creation
+    // By ExecutionOrder, then creation. Left alone while a pass walks it: behaviours created
+    // meanwhile wait in _arrivals, destroyed ones stay until FlushDestroyed.
+    std::vector<Behaviour*> _ordered;
+    std::vector<Behaviour*> _arrivals;
+    int _passDepth = 0;
+    std::vector<const Renderer*> _renderers;  // awoken renderers, in the same order as _ordered
     std::vector<Behaviour*> _pendingStart;
     std::vector<SceneObject*> _pendingDestroy;
     std::uint64_t _nextSequence = 1;

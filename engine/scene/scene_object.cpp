@@ -1,7 +1,6 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -15,7 +14,9 @@ core::Vec3 Rotate(core::Vec3 v, float degrees) {
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
-float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+float SafeDiv(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 }  // namespace
 
 SceneObject::SceneObject(Scene& scene, std::string name)
@@ -23,7 +24,9 @@ SceneObject::SceneObject(Scene& scene, std::string name)
     _control->object = this;
 }
 
-SceneObject::~SceneObject() { _control->object = nullptr; }
+SceneObject::~SceneObject() {
+    _control->object = nullptr;
+}
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->_parent)
@@ -52,9 +55,15 @@ void SceneObject::PropagateActive(bool wasActive) {
     walk(walk, this);
 }
 
-void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
-    assert(parent != this);
-    if (parent == _parent) return;
+bool SceneObject::IsSelfOrAncestorOf(const SceneObject& other) const {
+    for (const SceneObject* o = &other; o; o = o->_parent)
+        if (o == this) return true;
+    return false;
+}
+
+bool SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+    if (parent == _parent) return true;
+    if (parent && IsSelfOrAncestorOf(*parent)) return false;
     bool was = ActiveInHierarchy();
     core::Vec3 worldPos = WorldPosition();
     core::Vec3 worldScale = WorldScale();
@@ -73,10 +82,12 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         core::Vec3 ps = parent ? parent->WorldScale() : core::Vec3{1, 1, 1};
         _local.rotation = worldRot - (parent ? parent->WorldRotation() : 0.0f);
-        _local.scale = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
+        _local.scale = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y),
+                        SafeDiv(worldScale.z, ps.z)};
         _local.position = parent ? parent->WorldToLocal(worldPos) : worldPos;
     }
     PropagateActive(was);
+    return true;
 }
 
 int SceneObject::SiblingIndex() const {
@@ -91,7 +102,9 @@ void SceneObject::SetSiblingIndex(int index) {
     sib.insert(sib.begin() + index, this);
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 SceneObject* SceneObject::Find(std::string_view path) const {
     const SceneObject* cur = this;
@@ -111,7 +124,11 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 }
 
 std::string SceneObject::Path() const {
-    return _parent ? _parent->Path() + "/" + _name : _name;
+    if (!_parent) return _name;
+    std::string path = _parent->Path();
+    path += '/';
+    path += _name;
+    return path;
 }
 
 core::Vec3 SceneObject::LocalToWorld(core::Vec3 p) const {
@@ -130,7 +147,9 @@ core::Vec3 SceneObject::WorldPosition() const {
     return _parent ? _parent->LocalToWorld(_local.position) : _local.position;
 }
 
-void SceneObject::SetWorldPosition(core::Vec3 p) { _local.position = _parent ? _parent->WorldToLocal(p) : p; }
+void SceneObject::SetWorldPosition(core::Vec3 p) {
+    _local.position = _parent ? _parent->WorldToLocal(p) : p;
+}
 
 core::Vec3 SceneObject::WorldScale() const {
     core::Vec3 s = _local.scale;

@@ -37,7 +37,10 @@ public:
     // Hierarchy.
     SceneObject* Parent() const { return _parent; }
     const std::vector<SceneObject*>& Children() const { return _children; }
-    void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    // Refused (false, nothing changes) when `parent` is this object or one of its descendants.
+    bool SetParent(SceneObject* parent, bool worldPositionStays = true);
+    // This object, or one of its ancestors.
+    bool IsSelfOrAncestorOf(const SceneObject& other) const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/input/pointer_input.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -28,6 +28,17 @@ TEST(PointerInputTest, PressAndReleaseInOneFrameAreBothSeenAndTheInterfaceTestNe
     EXPECT_FALSE(in.Pressed());
     EXPECT_EQ(in.Position(), (core::Vec2{20, 30}));
     EXPECT_FALSE(in.IsPointerOverUI());
+}
+
+TEST(PointerInputTest, ATouchIdOutOfRangeIsNeverActive) {
+    PointerInput in;
+    for (int id = 0; id < PointerInput::kMaxTouches; ++id) in.Queue({PointerEvent::Type::Down, id, {1, 1}});
+    in.BeginFrame();
+    for (int id : {-1, PointerInput::kMaxTouches, 1 << 30}) {
+        const Touch& t = in.GetTouch(id);
+        EXPECT_FALSE(t.active || t.pressed || t.held || t.released) << id;
+    }
+    EXPECT_TRUE(in.GetTouch(PointerInput::kMaxTouches - 1).pressed);
 }
 
 }  // namespace

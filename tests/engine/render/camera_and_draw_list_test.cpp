@@ -56,7 +56,7 @@ TEST(DrawListTest, SceneDrawsActiveRenderersByLayerOrderThenDepth) {
     });
     (void)s;
     std::vector<std::string> order;
-    for (const auto& item : engine.BuildDrawList().Items()) order.push_back(item.image);
+    for (const auto& item : engine.BuildDrawList().Items()) order.push_back(item.image.Name());
     EXPECT_EQ(order, (std::vector<std::string>{"back", "far", "near", "front"}));
 }
 
