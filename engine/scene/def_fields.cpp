@@ -17,7 +17,7 @@ core::Status ReadNumbers(const Json& json, std::size_t least, std::size_t most, 
                          std::string_view what) {
     if (!json.is_array() || json.size() < least || json.size() > most) return Expected(what, json);
     for (std::size_t i = 0; i < json.size(); ++i) {
-        auto number = Adopt(platform::json::ReadFloat(json[i]));
+        auto number = platform::json::ReadFloat(json[i]);
         if (!number) return core::Fail(AtPath(Element(i), number.error()));
         out[i] = *number;
     }
@@ -26,7 +26,7 @@ core::Status ReadNumbers(const Json& json, std::size_t least, std::size_t most, 
 
 template <class T, class R>
 core::Status Store(R&& read, T& out) {
-    auto value = Adopt(std::forward<R>(read));
+    auto value = std::forward<R>(read);
     if (!value) return core::Fail(value.error());
     out = std::move(value).value();
     return {};

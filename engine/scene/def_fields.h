@@ -2,7 +2,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,19 +15,6 @@ namespace engine {
 using Json = platform::json::Json;
 
 namespace defs {
-
-// The platform's readers as core::Result, whichever result type they give.
-template <class R>
-auto Adopt(R&& read) {
-    using Raw = std::remove_cvref_t<R>;
-    if constexpr (requires { read.error(); }) {
-        return Raw(std::forward<R>(read));
-    } else {
-        using T = typename Raw::ValueType;
-        if (!read) return core::Result<T>(core::Fail(core::ErrorCode::Corrupted, read.Error()));
-        return core::Result<T>(std::forward<R>(read).Value());
-    }
-}
 
 // `inner` located under `segment` (".size", "[2]"): "$.size: expected ...". Errors that do not
 // start with a location describe the value itself.

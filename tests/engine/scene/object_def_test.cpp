@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 Json Parse(const char* text) {
-    return platform::json::Parse(text).Value();
+    return platform::json::Parse(text).value();
 }
 
 struct ObjectDefTest : ::testing::Test {
