@@ -31,7 +31,10 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
 
 GameSession::~GameSession() { _engine.reset(); }
 
-game::House* GameSession::House() const { return game::House::Instance; }
+game::House* GameSession::House() const {
+    engine::Scene* scene = _engine->CurrentScene();
+    return scene ? scene->Services().Get<game::House>().Get() : nullptr;
+}
 
 void GameSession::Start() {
     game::HouseServices services{&_analytics, &_sounds, &_ads, &_screens};
@@ -57,7 +60,8 @@ std::string GameSession::DumpJson() {
     game::House* house = House();
     j["coins"] = house ? house->Coins : 0;
     j["energy"] = house ? house->Energy : 0;
-    const game::GameCamera* cam = game::GameCamera::Instance;
+    engine::Scene* scene = _engine->CurrentScene();
+    const game::GameCamera* cam = scene ? scene->Services().Get<game::GameCamera>().Get() : nullptr;
     j["room"] = cam && cam->CurrentRoomData ? game::ToInt(cam->CurrentRoomData->roomRarity) : 0;
     Json unlocked = Json::array();
     if (house)

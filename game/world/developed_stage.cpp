@@ -18,7 +18,7 @@ void DevelopedStage::Start() {
     const GrowFormula* formula = Animal() ? Animal()->Formula : nullptr;
     if (EggHatchTime == 0 && formula)
         EggHatchTime = GetEngine().GetClock().UtcNow() + core::SecondsToTicks(formula->TimeBeforeHatch);
-    if (House* house = House::Instance) {
+    if (House* house = GetScene().Services().Get<House>().Get()) {
         _overlays.push_back(house->CreateTimer(*this));
         _overlays.push_back(house->CreateEmoticonsPanel(*this));
         if (CurrentStage == Stage::ReadyToEarlyHatch) _overlays.push_back(house->CreateUpgradeButtonPanel(*this));

@@ -11,7 +11,7 @@ namespace game {
 int GameCamera::ExecutionOrder() const { return kCameraOrder; }
 
 void GameCamera::Awake() {
-    Instance = this;
+    GetScene().Services().Set<GameCamera>(engine::MakeRef(this));
     if (!camera) return;
     _originalPosition = CameraObject().WorldPosition();
     _currentPos = _originalPosition;
@@ -27,9 +27,9 @@ void GameCamera::Start() {
     _animalDragSpeed /= k;
 }
 
-void GameCamera::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void GameCamera::OnDestroy() { GetScene().Services().Clear<GameCamera>(this); }
+
+House* GameCamera::GetHouse() const { return GetScene().Services().Get<House>().Get(); }
 
 void GameCamera::SetFade(float alpha) {
     if (auto* f = screenFade.Get()) {
@@ -57,7 +57,7 @@ void GameCamera::ClampCamera() {
 }
 
 void GameCamera::SetRoom(FormulaRarity room, bool fade) {
-    House* house = House::Instance;
+    House* house = GetHouse();
     const RoomData* data = house ? house->GetRoomData(room) : nullptr;
     if (!data || data == CurrentRoomData || !camera) return;
     core::Vec3 previous = CameraObject().WorldPosition();
@@ -124,7 +124,7 @@ void GameCamera::Update() {
     engine::SceneObject& cam = CameraObject();
 
     if (IsMovingToTarget()) {
-        if (House::Instance) House::Instance->DropSelection(false);
+        if (House* house = GetHouse()) house->DropSelection(false);
         core::Vec3 now = cam.WorldPosition();
         core::Vec3 target{_targetPos.x, now.y, now.z};
         core::Vec3 next = core::Lerp(now, target, core::Clamp01(4 * dt));
@@ -140,7 +140,8 @@ void GameCamera::Update() {
     }
 
     const engine::PointerInput& input = eng.Input();
-    ISelectable* selected = House::Instance ? House::Instance->Selected() : nullptr;
+    House* house = GetHouse();
+    ISelectable* selected = house ? house->Selected() : nullptr;
     if (!_isDragging && input.Pressed() && !input.IsPointerOverUI() && !selected) {
         _isDragging = true;
         _startDragPos = camera->ScreenToWorld(input.Position()).x;

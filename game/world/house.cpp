@@ -34,12 +34,12 @@ int House::ExecutionOrder() const { return kHouseInputOrder; }
 void House::Awake() {
     Animals.clear();
     UnlockedFormulas.clear();
-    Instance = this;
+    GetScene().Services().Set<House>(engine::MakeRef(this));
 }
 
-void House::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void House::OnDestroy() { GetScene().Services().Clear<House>(this); }
+
+GameCamera* House::Camera() const { return GetScene().Services().Get<GameCamera>().Get(); }
 
 // ---- start-up ---------------------------------------------------------------------------------
 
@@ -48,11 +48,11 @@ void House::Start() {
     Foods.fill(now);
 
     SavedHouse saved;
-    HouseSaver* saver = HouseSaver::Instance;
+    HouseSaver* saver = GetScene().Services().Get<HouseSaver>().Get();
     if (saver && saver->LoadHouse(saved)) {
         RestoreSavedGame(saved);
     } else {
-        if (GameCamera::Instance) GameCamera::Instance->SetRoom(FormulaRarity::Common, false);
+        if (GameCamera* cam = Camera()) cam->SetRoom(FormulaRarity::Common, false);
         if (allFormulasContainer)
             for (const auto& f : allFormulasContainer->formulas)
                 if (f.UnlockedByDefault) UnlockedFormulas.push_back(&f);
@@ -72,7 +72,7 @@ void House::RestoreSavedGame(const SavedHouse& saved) {
 
     // An unknown room number from a corrupt document falls back to the daycare.
     auto room = EnumOrZero<FormulaRarity, kFormulaRarityCount>(saved.currentRoom);
-    if (GameCamera* cam = GameCamera::Instance) {
+    if (GameCamera* cam = Camera()) {
         cam->SetRoom(room, false);
         auto live = LiveAnimals();
         for (auto it = live.rbegin(); it != live.rend(); ++it) {
@@ -174,7 +174,7 @@ GrowingAnimal* House::AddAnimal(const GrowFormula* formula, bool newAnimal) {
         } else {
             core::Log::Warning("No free nests");
         }
-        if (GameCamera* cam = GameCamera::Instance) {
+        if (GameCamera* cam = Camera()) {
             cam->SetRoom(formula->Rarity, false);
             if (services.analytics) services.analytics->LogAreaChanged(formula->Rarity);
             if (room) cam->SetTargetPos(room->nestsCameraPos);
@@ -293,7 +293,7 @@ void House::HideHouse() {
         _hiddenObjects.push_back(child->Handle());
     }
     for (GrowingAnimal* a : LiveAnimals()) a->Object().SetActive(false);
-    if (GameCamera::Instance) GameCamera::Instance->PauseCamera();
+    if (GameCamera* cam = Camera()) cam->PauseCamera();
     _hidden = true;
     if (services.ads) services.ads->UpdateBannerOnAction(BannerActionType::HideHouse);
     if (ISoundPlayer* s = services.sounds) {
@@ -309,7 +309,7 @@ void House::ShowHouse() {
         if (engine::SceneObject* o = ref.Get()) o->SetActive(true);
     _hiddenObjects.clear();
     for (GrowingAnimal* a : LiveAnimals()) a->Object().SetActive(true);
-    if (GameCamera::Instance) GameCamera::Instance->ResumeCamera();
+    if (GameCamera* cam = Camera()) cam->ResumeCamera();
     _hidden = false;
     if (services.screens && services.screens->IsFormulaBookOpen()) return;
     if (services.ads) services.ads->UpdateBannerOnAction(BannerActionType::ShowHouse);
@@ -356,7 +356,7 @@ void House::HandleInput() {
     }
 
     if (!input.Pressed() || IsPointerOverUI()) return;
-    if (GameCamera* gc = GameCamera::Instance; gc && (gc->IsMovingToTarget() || gc->IsPaused())) return;
+    if (GameCamera* gc = Camera(); gc && (gc->IsMovingToTarget() || gc->IsPaused())) return;
 
     ISelectable* hovered = nullptr;
     if (!GetHoveredObject(hovered, nullptr)) return;

@@ -20,6 +20,7 @@ namespace game {
 class GrowingAnimal;
 class DevelopedStage;
 class HouseNest;
+class GameCamera;
 class SavableObject;
 struct SavedHouse;
 
@@ -28,7 +29,6 @@ struct SavedHouse;
 // house, and the floor helpers shared by animals and items.
 class House : public engine::Behaviour {
 public:
-    static inline House* Instance = nullptr;
     static constexpr std::int32_t MaxEnergy = 200;
     static constexpr int FoodRegenerationTime = 300;  // seconds
 
@@ -102,6 +102,7 @@ private:
     void RestoreSavedGame(const SavedHouse& saved);
     void RestoreAnimal(const struct SavedAnimal& saved);
     void HandleInput();
+    GameCamera* Camera() const;
     void Select(ISelectable* selectable);
     core::Vec3 PointerWorld() const;
     engine::ObjectRef CreateOverlay(const engine::ObjectRef& parent, const char* kind, DevelopedStage& animal);

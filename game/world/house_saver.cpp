@@ -1,6 +1,7 @@
 #include "game/world/house_saver.h"
 
 #include "core/log.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/world/animal_interaction_object.h"
 #include "game/world/developed_stage.h"
@@ -12,8 +13,13 @@
 
 namespace game {
 
+void HouseSaver::Awake() { GetScene().Services().Set<HouseSaver>(engine::MakeRef(this)); }
+
+void HouseSaver::OnDestroy() { GetScene().Services().Clear<HouseSaver>(this); }
+
 void HouseSaver::OnApplicationFocus(bool hasFocus) {
-    if (!hasFocus && House::Instance) SaveHouse(*House::Instance);
+    if (hasFocus) return;
+    if (House* house = GetScene().Services().Get<House>().Get()) SaveHouse(*house);
 }
 
 bool HouseSaver::LoadHouse(SavedHouse& savedHouse) {
@@ -57,8 +63,8 @@ SavedHouse HouseSaver::Capture(const House& house) {
     s.lastRewardTime = house.lastRewardTime;
     s.rewardsCollected = house.rewardsCollected;
     s.foods.assign(house.Foods.begin(), house.Foods.end());
-    if (GameCamera::Instance && GameCamera::Instance->CurrentRoomData)
-        s.currentRoom = ToInt(GameCamera::Instance->CurrentRoomData->roomRarity);
+    if (GameCamera* cam = house.GetScene().Services().Get<GameCamera>().Get(); cam && cam->CurrentRoomData)
+        s.currentRoom = ToInt(cam->CurrentRoomData->roomRarity);
     for (const auto& ref : house.savableObjects) {
         const SavableObject* item = ref.Get();
         if (!item) continue;

@@ -33,13 +33,9 @@ public:
 // every time the app loses focus (the only save point).
 class HouseSaver : public engine::Behaviour {
 public:
-    static inline HouseSaver* Instance = nullptr;
-
     explicit HouseSaver(ISaveStore& store) : _store(store) {}
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    void Awake() override;
+    void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
 
     // True and the saved game if there is one.

@@ -36,8 +36,8 @@ struct HouseTest : ::testing::Test {
 TEST_F(HouseTest, ANewGameStartsInTheDaycareWithTheDefaultFormulasAndEveryFoodReady) {
     EXPECT_EQ(house().Energy, 20);
     EXPECT_EQ(house().Coins, 0);
-    ASSERT_NE(GameCamera::Instance->CurrentRoomData, nullptr);
-    EXPECT_EQ(GameCamera::Instance->CurrentRoomData->roomRarity, FormulaRarity::Common);
+    ASSERT_NE(world.GetGameCamera().CurrentRoomData, nullptr);
+    EXPECT_EQ(world.GetGameCamera().CurrentRoomData->roomRarity, FormulaRarity::Common);
     ASSERT_EQ(house().UnlockedFormulas.size(), 2u);
     EXPECT_EQ(house().UnlockedFormulas[0], F("f.bunny"));
     EXPECT_EQ(house().UnlockedFormulas[1], F("f.chick"));
@@ -123,8 +123,8 @@ TEST_F(HouseTest, NewAnimalsFillTheNestsThenStandAtSpawnPositionsWithAWarning) {
 
 TEST_F(HouseTest, ANewAnimalTakesTheCameraToItsRoomsNestsAndTheSecondOneAsksForAReview) {
     house().AddAnimal(F("f.fox"), true);
-    EXPECT_EQ(GameCamera::Instance->CurrentRoomData->roomRarity, FormulaRarity::Rare);
-    EXPECT_TRUE(GameCamera::Instance->IsMovingToTarget());
+    EXPECT_EQ(world.GetGameCamera().CurrentRoomData->roomRarity, FormulaRarity::Rare);
+    EXPECT_TRUE(world.GetGameCamera().IsMovingToTarget());
     EXPECT_EQ(world.analytics.events, (std::vector<std::string>{"current_area_changed name=home"}));
     EXPECT_EQ(world.screens.reviewPromptsShown, 0);
     EXPECT_FALSE(world.screens.petBookArrowShown);
@@ -138,7 +138,7 @@ TEST_F(HouseTest, ANewAnimalTakesTheCameraToItsRoomsNestsAndTheSecondOneAsksForA
     EXPECT_EQ(world.screens.reviewPromptsShown, 1) << "once per save";
 
     world.Frame(240);
-    EXPECT_FALSE(GameCamera::Instance->IsMovingToTarget());
+    EXPECT_FALSE(world.GetGameCamera().IsMovingToTarget());
     const RoomData* rare = house().GetRoomData(FormulaRarity::Rare);
     EXPECT_FLOAT_EQ(world.Camera().Object().WorldPosition().x, rare->nestsCameraPos.x)
         << "the glide ends exactly on its target";
@@ -167,7 +167,7 @@ TEST_F(HouseTest, HidingTheHouseHidesItsRoomsAndAnimalsAndPausesTheCamera) {
     house().HideHouse();
     EXPECT_FALSE(daycare->ActiveSelf());
     EXPECT_FALSE(a->Object().ActiveSelf());
-    EXPECT_TRUE(GameCamera::Instance->IsPaused());
+    EXPECT_TRUE(world.GetGameCamera().IsPaused());
     EXPECT_EQ(world.ads.bannerActions, (std::vector<BannerActionType>{BannerActionType::HideHouse}));
     EXPECT_EQ(world.sounds.calls,
               (std::vector<std::string>{"stop HouseGameplayMusicLoop", "mute 1", "loop GrowAreaMusicLoop"}));
@@ -176,7 +176,7 @@ TEST_F(HouseTest, HidingTheHouseHidesItsRoomsAndAnimalsAndPausesTheCamera) {
     EXPECT_TRUE(daycare->ActiveSelf());
     EXPECT_FALSE(disco->ActiveSelf());
     EXPECT_TRUE(a->Object().ActiveSelf());
-    EXPECT_FALSE(GameCamera::Instance->IsPaused());
+    EXPECT_FALSE(world.GetGameCamera().IsPaused());
     EXPECT_EQ(world.Camera().Object().WorldPosition(), camBefore) << "back where it was, not at the room centre";
     EXPECT_EQ(world.ads.bannerActions.back(), BannerActionType::ShowHouse);
 

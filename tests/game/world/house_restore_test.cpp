@@ -64,7 +64,7 @@ TEST_F(RestoreTest, AFocusLossSavesTheHouseAndARelaunchRestoresIt) {
     EXPECT_EQ(house().Coins, 321);
     EXPECT_EQ(house().Foods[3], 123456789012345678) << "tick counts survive exactly";
     EXPECT_EQ(UnlockedIds(), (std::vector<std::string>{"f.bunny", "f.fox"}));
-    EXPECT_EQ(GameCamera::Instance->CurrentRoomData->roomRarity, FormulaRarity::Common)
+    EXPECT_EQ(world.GetGameCamera().CurrentRoomData->roomRarity, FormulaRarity::Common)
         << "the room shown when saved comes back";
     EXPECT_TRUE(world.screens.AskedForReview()) << "the screens' flags come back with the game";
 }
@@ -114,7 +114,7 @@ TEST_F(RestoreTest, NumbersOutsideTheEnumerationsFallBackToTheirZeroValues) {
     EXPECT_EQ(d->CurrentMovementPattern, MovementPattern::Idle);
     EXPECT_EQ(animals[1]->DevelopedStage()->CurrentStage, Stage::Upgraded);
     EXPECT_EQ(animals[1]->DevelopedStage()->CurrentNeed, Need::Toilet);
-    EXPECT_EQ(GameCamera::Instance->CurrentRoomData->roomRarity, FormulaRarity::Common);
+    EXPECT_EQ(world.GetGameCamera().CurrentRoomData->roomRarity, FormulaRarity::Common);
 }
 
 TEST_F(RestoreTest, ASecondAnimalSavedIntoAnOccupiedNestStaysOutOfIt) {
@@ -151,7 +151,7 @@ TEST_F(RestoreTest, ASavedPositionMovesTheAnimalAndTheCameraFollowsTheLastAnimal
     EXPECT_EQ(animals[1]->Object().WorldPosition().XY(), (core::Vec2{27, -6}));
     EXPECT_EQ(animals[2]->Object().WorldPosition().XY(),
               house().GetRoomData(FormulaRarity::Common)->spawnPositions[2].XY());
-    EXPECT_EQ(GameCamera::Instance->CurrentRoomData->roomRarity, FormulaRarity::Rare);
+    EXPECT_EQ(world.GetGameCamera().CurrentRoomData->roomRarity, FormulaRarity::Rare);
     EXPECT_FLOAT_EQ(world.Camera().Object().WorldPosition().x, 27.0f);
     for (core::Ticks t : house().Foods) EXPECT_EQ(t, world.engine.GetClock().UtcNow());
 }
