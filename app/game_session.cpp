@@ -58,8 +58,8 @@ game::GrowingAnimal* GameSession::SpawnRandomUnlocked() {
 std::string GameSession::DumpJson() {
     Json j = Json::object();
     game::House* house = House();
-    j["coins"] = house ? house->Coins : 0;
-    j["energy"] = house ? house->Energy : 0;
+    j["coins"] = house ? house->wallet.Coins : 0;
+    j["energy"] = house ? house->wallet.Energy : 0;
     engine::Scene* scene = _engine->CurrentScene();
     const game::GameCamera* cam = scene ? scene->Services().Get<game::GameCamera>().Get() : nullptr;
     j["room"] = cam && cam->CurrentRoomData ? game::ToInt(cam->CurrentRoomData->roomRarity) : 0;

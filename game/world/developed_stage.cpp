@@ -8,6 +8,7 @@
 #include "game/world/execution_order.h"
 #include "game/world/grow_formula.h"
 #include "game/world/house.h"
+#include "game/world/room_floor.h"
 
 namespace game {
 
@@ -83,8 +84,8 @@ void DevelopedStage::OnPickup() {
 void DevelopedStage::OnDrop(ISelectable* /*hovered*/) {
     _dropSpeed = 40;
     core::Vec3 p = Object().WorldPosition();
-    if (_roomData && !House::IsPointOnGround(p, *_roomData))
-        _targetPos = House::GetClosestGroundPoint(p, *_roomData);
+    if (_roomData && !IsPointOnGround(p, *_roomData))
+        _targetPos = GetClosestGroundPoint(p, *_roomData);
     else
         _targetPos = p;
 }

@@ -5,6 +5,7 @@
 #include "core/tasks/timers.h"
 #include "game/world/execution_order.h"
 #include "game/world/house.h"
+#include "game/world/house_input.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ void GameCamera::Start() {
 void GameCamera::OnDestroy() { GetScene().Services().Clear<GameCamera>(this); }
 
 House* GameCamera::GetHouse() const { return GetScene().Services().Get<House>().Get(); }
+
+HouseInput* GameCamera::Input() const { return GetScene().Services().Get<HouseInput>().Get(); }
 
 void GameCamera::SetFade(float alpha) {
     if (auto* f = screenFade.Get()) {
@@ -124,7 +127,7 @@ void GameCamera::Update() {
     engine::SceneObject& cam = CameraObject();
 
     if (IsMovingToTarget()) {
-        if (House* house = GetHouse()) house->DropSelection(false);
+        if (HouseInput* houseInput = Input()) houseInput->DropSelection(false);
         core::Vec3 now = cam.WorldPosition();
         core::Vec3 target{_targetPos.x, now.y, now.z};
         core::Vec3 next = core::Lerp(now, target, core::Clamp01(4 * dt));
@@ -140,8 +143,8 @@ void GameCamera::Update() {
     }
 
     const engine::PointerInput& input = eng.Input();
-    House* house = GetHouse();
-    ISelectable* selected = house ? house->Selected() : nullptr;
+    HouseInput* houseInput = Input();
+    ISelectable* selected = houseInput ? houseInput->Selected() : nullptr;
     if (!_isDragging && input.Pressed() && !input.IsPointerOverUI() && !selected) {
         _isDragging = true;
         _startDragPos = camera->ScreenToWorld(input.Position()).x;

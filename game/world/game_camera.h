@@ -8,6 +8,7 @@
 namespace game {
 
 class House;
+class HouseInput;
 
 // Shows one room of the house at a time: pans on a drag over empty space, scrolls along while
 // something is dragged near the screen's edge, glides to targets, switches rooms (with or without
@@ -47,6 +48,7 @@ private:
     void SetFade(float alpha);
     void FadeIn(core::Vec3 previousPosition);
     House* GetHouse() const;
+    HouseInput* Input() const;
 
     float _camWidth = 0;
     core::Vec3 _cameraPosMin, _cameraPosMax;

@@ -58,8 +58,8 @@ SavedHouse HouseSaver::Capture(const House& house) {
         }
         s.savedAnimals.push_back(std::move(a));
     }
-    s.coins = house.Coins;
-    s.energy = house.Energy;
+    s.coins = house.wallet.Coins;
+    s.energy = house.wallet.Energy;
     s.lastRewardTime = house.lastRewardTime;
     s.rewardsCollected = house.rewardsCollected;
     s.foods.assign(house.Foods.begin(), house.Foods.end());

@@ -9,6 +9,7 @@
 #include "game/world/developed_stage.h"
 #include "game/world/game_camera.h"
 #include "game/world/house.h"
+#include "game/world/house_input.h"
 #include "game/world/house_nest.h"
 
 namespace game {
@@ -74,6 +75,7 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
 
     engine::SceneObject& houseObject = scene.CreateObject("House");
     auto& house = houseObject.AddComponent<House>();
+    houseObject.AddComponent<HouseInput>().analytics = services.analytics;
     house.allFormulasContainer = &content.catalogue;
     house.services = services;
     house.eggTimerParent = eggTimers.Handle();

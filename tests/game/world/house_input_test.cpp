@@ -93,7 +93,7 @@ TEST_F(HouseInputTest, NothingIsPickedWhileTheCameraGlidesOrIsPaused) {
 TEST_F(HouseInputTest, ADraggedObjectStopsShortOfTheScreenEdges) {
     Thing& thing = Add("thing", {0, -3}, true, 0);
     world.Press({0, -3});
-    ASSERT_EQ(world.GetHouse().Selected(), &thing);
+    ASSERT_EQ(world.GetHouseInput().Selected(), &thing);
     EXPECT_EQ(thing.pickups, 1);
     struct Case {
         core::Vec2 pointer;
@@ -122,7 +122,7 @@ TEST_F(HouseInputTest, ReleasingADragDropsItOnTheTopmostOtherObject) {
     world.Release({3, 0});
     EXPECT_EQ(dragged.drops, 1);
     EXPECT_EQ(dragged.droppedOn, &target) << "the dragged object itself is ignored even though it is on top";
-    EXPECT_EQ(world.GetHouse().Selected(), nullptr);
+    EXPECT_EQ(world.GetHouseInput().Selected(), nullptr);
     EXPECT_EQ(target.clicks, 0);
 
     // The camera ending a drag passes nothing.
@@ -130,10 +130,10 @@ TEST_F(HouseInputTest, ReleasingADragDropsItOnTheTopmostOtherObject) {
     world.Release({3, 0});
     Thing& again = Add("again", {-3, 0}, true, 0);
     world.Press({-3, 0});
-    ASSERT_EQ(world.GetHouse().Selected(), &again);
-    EXPECT_TRUE(world.GetHouse().DropSelection(false));
+    ASSERT_EQ(world.GetHouseInput().Selected(), &again);
+    EXPECT_TRUE(world.GetHouseInput().DropSelection(false));
     EXPECT_EQ(again.droppedOn, nullptr);
-    EXPECT_FALSE(world.GetHouse().DropSelection(false));
+    EXPECT_FALSE(world.GetHouseInput().DropSelection(false));
 }
 
 TEST_F(HouseInputTest, PressesOverTheScreenInterfaceNeverReachTheHouse) {

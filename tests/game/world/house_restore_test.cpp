@@ -47,7 +47,7 @@ TEST_F(RestoreTest, AFocusLossSavesTheHouseAndARelaunchRestoresIt) {
     house().AddAnimal(world.content.catalogue.GetFormulaByUniqueId("f.fox"), true);
     house().AddAnimal(world.content.catalogue.GetFormulaByUniqueId("f.bunny"), true);
     house().UnlockedFormulas.push_back(world.content.catalogue.GetFormulaByUniqueId("f.fox"));
-    house().AddCurrency(CurrencyType::Coins, 321, CurrencyAnimationType::Pop, {}, 0, CurrencySources::daily_reward);
+    house().AddCurrency(CurrencyType::Coins, 321, CurrencySources::daily_reward);
     house().Foods[3] = 123456789012345678;
     world.Frame(300);
     world.engine.SetFocus(false);
@@ -61,7 +61,7 @@ TEST_F(RestoreTest, AFocusLossSavesTheHouseAndARelaunchRestoresIt) {
     EXPECT_EQ(animals[0]->Formula->UniqueId, "f.fox");
     EXPECT_EQ(animals[0]->HouseNest->UniqueId, "nest.home.1");
     EXPECT_EQ(animals[1]->HouseNest->UniqueId, "nest.daycare.1");
-    EXPECT_EQ(house().Coins, 321);
+    EXPECT_EQ(house().wallet.Coins, 321);
     EXPECT_EQ(house().Foods[3], 123456789012345678) << "tick counts survive exactly";
     EXPECT_EQ(UnlockedIds(), (std::vector<std::string>{"f.bunny", "f.fox"}));
     EXPECT_EQ(world.GetGameCamera().CurrentRoomData->roomRarity, FormulaRarity::Common)
@@ -88,7 +88,7 @@ TEST_F(RestoreTest, AnAnimalOfAFormulaNoLongerInTheCatalogueIsSkippedAndTheRestL
     auto animals = house().LiveAnimals();
     ASSERT_EQ(animals.size(), 2u);
     EXPECT_EQ(animals[1]->Formula->UniqueId, "f.chick");
-    EXPECT_EQ(house().Coins, 77) << "the start-up ran to its end";
+    EXPECT_EQ(house().wallet.Coins, 77) << "the start-up ran to its end";
     EXPECT_EQ(world.log.Count(core::LogLevel::Warning, "Formula with id f.retired do not exist!"), 1);
 }
 
