@@ -78,13 +78,7 @@ void House::RestoreSavedGame(const SavedHouse& saved) {
         for (auto& ref : savableObjects) {
             SavableObject* item = ref.Get();
             if (!item || item->UniqueId != s.uniqueId) continue;
-            item->IsOn = s.IsOn;
-            item->IsReady = s.IsReady;
-            item->IsOpened = s.IsOpened;
-            item->State = s.State;
-            item->TargetPos = s.TargetPos;
-            item->DeltaTime = s.DeltaTime;
-            item->Unlocked = s.Unlocked;
+            item->state = s.state;
             break;
         }
     }
@@ -118,15 +112,8 @@ void House::RestoreAnimal(const SavedAnimal& saved) {
     if (!animal) return;
     DevelopedStage* stage = animal->DevelopedStage();
     if (!stage) return;
-    stage->CurrentStage = EnumOrZero<Stage, kStageCount>(saved.stage);
-    stage->EggHatchTime = saved.eggTime;
-    stage->CurrentEggClicks = saved.eggClicks;
-    stage->CurrentEggFeeds = saved.eggFeeds;
-    stage->NeedsTimer = saved.needsTime;
-    stage->MovementPatternTimer = saved.movementPatternTimer;
-    stage->CurrentMovementPattern = EnumOrZero<MovementPattern, kMovementPatternCount>(saved.movementPattern);
-    stage->CurrentNeed = EnumOrZero<Need, kNeedCount>(saved.currentNeed);
-    stage->NeedsFullfillTimer = saved.needsFullfillTimer;
+    stage->state = saved.state;
+    stage->state.RepairEnumerations();
 
     if (saved.savedPos.SqrMagnitude() >= 1e-10f) animal->Object().SetWorldPosition(saved.savedPos);
     if (!saved.nestId.empty()) {

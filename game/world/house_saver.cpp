@@ -44,17 +44,9 @@ SavedHouse HouseSaver::Capture(const House& house) {
         if (animal->Formula) a.animalId = animal->Formula->UniqueId;
         if (HouseNest* nest = animal->HouseNest.Get()) a.nestId = nest->UniqueId;
         if (DevelopedStage* d = animal->DevelopedStage()) {
-            a.stage = ToInt(d->CurrentStage);
+            a.state = d->state;
             a.savedPos = d->TargetPos();
-            a.eggTime = d->EggHatchTime;
-            a.eggClicks = d->CurrentEggClicks;
-            a.eggFeeds = d->CurrentEggFeeds;
-            a.needsTime = d->NeedsTimer;
-            a.movementPatternTimer = d->MovementPatternTimer;
-            a.movementPattern = ToInt(d->CurrentMovementPattern);
-            a.currentNeed = ToInt(d->CurrentNeed);
             if (auto* item = d->CurrentInteractionObject.Get()) a.animalInteractionObjectId = item->UniqueId;
-            a.needsFullfillTimer = d->NeedsFullfillTimer;
         }
         s.savedAnimals.push_back(std::move(a));
     }
@@ -68,8 +60,7 @@ SavedHouse HouseSaver::Capture(const House& house) {
     for (const auto& ref : house.savableObjects) {
         const SavableObject* item = ref.Get();
         if (!item) continue;
-        s.savableObjects.push_back({item->UniqueId, item->IsReady, item->IsOpened, item->State, item->IsOn,
-                                    item->TargetPos, item->DeltaTime, item->Unlocked});
+        s.savableObjects.push_back({item->UniqueId, item->state});
     }
     for (const GrowFormula* f : house.UnlockedFormulas) s.unlockedFormulas.push_back(f->UniqueId);
     if (IHouseScreens* screens = house.services.screens) {

@@ -5,6 +5,7 @@
 #include "game/world/game_camera.h"
 #include "game/world/growing_animal.h"
 #include "game/world/house_nest.h"
+#include "game/world/savable_object.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ SavedAnimal Animal(const char* formula, const char* nest = "", int stage = 0) {
     SavedAnimal a;
     a.animalId = formula;
     a.nestId = nest;
-    a.stage = stage;
+    a.state.CurrentStage = static_cast<Stage>(stage);
     return a;
 }
 
@@ -95,12 +96,12 @@ TEST_F(RestoreTest, AnAnimalOfAFormulaNoLongerInTheCatalogueIsSkippedAndTheRestL
 TEST_F(RestoreTest, NumbersOutsideTheEnumerationsFallBackToTheirZeroValues) {
     SavedHouse saved;
     SavedAnimal a = Animal("f.bunny");
-    a.stage = 9;
-    a.currentNeed = -3;
-    a.movementPattern = 77;
+    a.state.CurrentStage = static_cast<Stage>(9);
+    a.state.CurrentNeed = static_cast<Need>(-3);
+    a.state.CurrentMovementPattern = static_cast<MovementPattern>(77);
     SavedAnimal b = Animal("f.fox");
-    b.stage = 4;
-    b.currentNeed = 5;
+    b.state.CurrentStage = Stage::Upgraded;
+    b.state.CurrentNeed = Need::Toilet;
     saved.savedAnimals = {a, b};
     saved.currentRoom = 12;
     world.store.saved = saved;
@@ -109,11 +110,11 @@ TEST_F(RestoreTest, NumbersOutsideTheEnumerationsFallBackToTheirZeroValues) {
     auto animals = house().LiveAnimals();
     ASSERT_EQ(animals.size(), 2u);
     const DevelopedStage* d = animals[0]->DevelopedStage();
-    EXPECT_EQ(d->CurrentStage, Stage::Egg);
-    EXPECT_EQ(d->CurrentNeed, Need::Unknown);
-    EXPECT_EQ(d->CurrentMovementPattern, MovementPattern::Idle);
-    EXPECT_EQ(animals[1]->DevelopedStage()->CurrentStage, Stage::Upgraded);
-    EXPECT_EQ(animals[1]->DevelopedStage()->CurrentNeed, Need::Toilet);
+    EXPECT_EQ(d->state.CurrentStage, Stage::Egg);
+    EXPECT_EQ(d->state.CurrentNeed, Need::Unknown);
+    EXPECT_EQ(d->state.CurrentMovementPattern, MovementPattern::Idle);
+    EXPECT_EQ(animals[1]->DevelopedStage()->state.CurrentStage, Stage::Upgraded);
+    EXPECT_EQ(animals[1]->DevelopedStage()->state.CurrentNeed, Need::Toilet);
     EXPECT_EQ(world.GetGameCamera().CurrentRoomData->roomRarity, FormulaRarity::Common);
 }
 
@@ -154,6 +155,35 @@ TEST_F(RestoreTest, ASavedPositionMovesTheAnimalAndTheCameraFollowsTheLastAnimal
     EXPECT_EQ(world.GetGameCamera().CurrentRoomData->roomRarity, FormulaRarity::Rare);
     EXPECT_FLOAT_EQ(world.Camera().Object().WorldPosition().x, 27.0f);
     for (core::Ticks t : house().Foods) EXPECT_EQ(t, world.engine.GetClock().UtcNow());
+}
+
+TEST_F(RestoreTest, EverySavedFieldOfAnAnimalAndAnItemComesBackWhole) {
+    world.extraBuild = [](engine::Scene& scene) {
+        engine::SceneObject& o = scene.CreateObject("Lamp", scene.Find("House"));
+        auto& item = o.AddComponent<SavableObject>();
+        item.UniqueId = "item.lamp";
+        item.SoldInTheShop = false;
+        scene.Find("House")->GetComponent<House>()->savableObjects.push_back(engine::MakeRef(&item));
+    };
+    world.Start();
+    SavableObject* item = house().savableObjects.at(0).Get();
+    ASSERT_NE(item, nullptr);
+    item->state = {true, true, -7, true, {1.5f, -2.25f, 3}, 0.125f, true};
+    GrowingAnimal* animal = house().AddAnimal(world.content.catalogue.GetFormulaByUniqueId("f.fox"), true);
+    world.Frame();
+    DevelopedStageState lifecycle{Stage::EarlyHatched, 123456789012345678, 4, 2, Need::Bathtub, 12.5f,
+                                  876543210987654321, 3.75f, MovementPattern::run};
+    animal->DevelopedStage()->state = lifecycle;
+    world.engine.SetFocus(false);
+
+    ASSERT_TRUE(world.store.saved.has_value());
+    world.Restart();
+    world.Frame();
+    ASSERT_EQ(house().savableObjects.size(), 1u);
+    EXPECT_EQ(house().savableObjects[0]->state, (SavableState{true, true, -7, true, {1.5f, -2.25f, 3}, 0.125f, true}));
+    auto animals = house().LiveAnimals();
+    ASSERT_EQ(animals.size(), 1u);
+    EXPECT_EQ(animals[0]->DevelopedStage()->state, lifecycle);
 }
 
 TEST(CatalogueTest, LooksUpFormulasByIdAndIconsByFeature) {
