@@ -19,7 +19,7 @@ void HouseSaver::OnDestroy() { GetScene().Services().Clear<HouseSaver>(this); }
 
 void HouseSaver::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) return;
-    if (House* house = GetScene().Services().Get<House>().Get()) SaveHouse(*house);
+    if (House* house = GetScene().Services().Get<House>().Get()) (void)SaveHouse(*house);
 }
 
 bool HouseSaver::LoadHouse(SavedHouse& savedHouse) {
@@ -32,9 +32,13 @@ bool HouseSaver::LoadHouse(SavedHouse& savedHouse) {
     return true;
 }
 
-void HouseSaver::SaveHouse(const House& house) {
-    _store.Save(Capture(house));
-    core::Log::Info("GameSaved");
+core::Status HouseSaver::SaveHouse(const House& house) {
+    core::Status saved = _store.Save(Capture(house));
+    if (saved)
+        core::Log::Info("GameSaved");
+    else
+        core::Log::Error("The game could not be saved: " + saved.error().Text());
+    return saved;
 }
 
 SavedHouse HouseSaver::Capture(const House& house) {

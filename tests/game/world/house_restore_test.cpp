@@ -186,6 +186,33 @@ TEST_F(RestoreTest, EverySavedFieldOfAnAnimalAndAnItemComesBackWhole) {
     EXPECT_EQ(animals[0]->DevelopedStage()->state, lifecycle);
 }
 
+TEST_F(RestoreTest, AFailedSaveIsLoggedAsAnErrorAndNeverAsSaved) {
+    world.Start();
+    house().wallet.Coins = 10;
+    world.engine.SetFocus(false);
+    ASSERT_EQ(world.store.saves, 1);
+    world.engine.SetFocus(true);
+    (void)world.log.Take();
+
+    world.store.failure = core::Error{core::ErrorCode::NoSpace, "the disk is full"};
+    house().wallet.Coins = 99;
+    world.engine.SetFocus(false);
+    EXPECT_FALSE(world.log.Contains("GameSaved"));
+    EXPECT_EQ(world.log.Count(core::LogLevel::Error, "The game could not be saved: the disk is full"), 1);
+    EXPECT_EQ(world.store.saved->coins, 10) << "the last good save is kept";
+
+    HouseSaver* saver = world.engine.CurrentScene()->Services().Get<HouseSaver>().Get();
+    ASSERT_NE(saver, nullptr);
+    core::Status status = saver->SaveHouse(house());
+    ASSERT_FALSE(status.has_value());
+    EXPECT_EQ(status.error().code, core::ErrorCode::NoSpace);
+
+    world.store.failure.reset();
+    EXPECT_TRUE(saver->SaveHouse(house()).has_value());
+    EXPECT_TRUE(world.log.Contains("GameSaved"));
+    EXPECT_EQ(world.store.saved->coins, 99);
+}
+
 TEST(CatalogueTest, LooksUpFormulasByIdAndIconsByFeature) {
     core::CapturingLogSink log;
     GameContent c = ContentBuilder().Formula("same", FormulaRarity::Common).Formula("same", FormulaRarity::Rare).Build();
