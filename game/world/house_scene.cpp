@@ -95,7 +95,7 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
         AddSprite(bg, room.background, kBackgroundOrder);
         for (const PlacedArt& dec : room.decorations) {
             engine::SceneObject& o = scene.CreateObject(dec.art.image, &roomObject);
-            o.SetWorldPosition({room.data.roomCenter.x + dec.position.x, dec.position.y, dec.position.z});
+            o.SetWorldPosition(dec.position);
             AddSprite(o, dec.art, dec.sortingOrder);
         }
         RoomData data = room.data;
