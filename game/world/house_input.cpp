@@ -76,6 +76,9 @@ void HouseInput::Update() {
         core::Vec3 w = PointerWorld();
         _offset = {p.x - w.x, p.y - w.y};
         hovered->OnPickup();
+        // Pressed and released within one frame: a drag that ends where it began, so that nothing
+        // stays selected with no finger down.
+        if (input.Released()) DropSelection(true);
     } else {
         if (analytics) analytics->LogItemUsed(hovered->SelectableClassName());
         hovered->OnClick();

@@ -136,6 +136,34 @@ TEST_F(HouseInputTest, ReleasingADragDropsItOnTheTopmostOtherObject) {
     EXPECT_FALSE(world.GetHouseInput().DropSelection(false));
 }
 
+TEST_F(HouseInputTest, APressAndReleaseInOneFrameOnAPickableObjectIsADragThatEndsWhereItBegan) {
+    // A room wider than the view, so that a pan has somewhere to go.
+    world.engine.UnloadScene();
+    world.content.rooms[0].data.cameraBorderLeft = {-9, 0, 0};
+    world.content.rooms[0].data.cameraBorderRight = {9, 0, 0};
+    world.Start();
+    Thing& under = Add("under", {0.5f, -3}, false, -5);
+    Thing& thing = Add("thing", {0, -3}, true, 0);
+    core::Vec2 screen = world.Camera().WorldToScreen({0, -3, 0});
+    world.engine.Input().Queue({engine::PointerEvent::Type::Down, 0, screen});
+    world.engine.Input().Queue({engine::PointerEvent::Type::Up, 0, screen});
+    world.Frame();
+    EXPECT_EQ(thing.pickups, 1);
+    EXPECT_EQ(thing.drops, 1);
+    EXPECT_EQ(thing.droppedOn, &under) << "dropped like any drag released at that point";
+    EXPECT_EQ(world.GetHouseInput().Selected(), nullptr);
+    EXPECT_EQ(thing.Object().WorldPosition(), (core::Vec3{0, -3, 0}));
+
+    // The next press is a pan of the camera, not a move of the object.
+    world.Press({3, 3});
+    world.MoveTo({1, 3});
+    world.Frame(30);
+    world.Release({1, 3});
+    EXPECT_EQ(thing.Object().WorldPosition(), (core::Vec3{0, -3, 0}));
+    EXPECT_EQ(thing.pickups, 1);
+    EXPECT_GT(world.Camera().Object().WorldPosition().x, 1.0f);
+}
+
 TEST_F(HouseInputTest, PressesOverTheScreenInterfaceNeverReachTheHouse) {
     Thing& thing = Add("thing", {0, 0}, false, 0);
     world.engine.Input().SetInterfaceHitTest([](core::Vec2) { return true; });
