@@ -124,16 +124,34 @@ TEST_F(HouseInputTest, ReleasingADragDropsItOnTheTopmostOtherObject) {
     EXPECT_EQ(dragged.droppedOn, &target) << "the dragged object itself is ignored even though it is on top";
     EXPECT_EQ(world.GetHouseInput().Selected(), nullptr);
     EXPECT_EQ(target.clicks, 0);
+}
 
-    // The camera ending a drag passes nothing.
-    world.Press({3, 0});
-    world.Release({3, 0});
-    Thing& again = Add("again", {-3, 0}, true, 0);
-    world.Press({-3, 0});
-    ASSERT_EQ(world.GetHouseInput().Selected(), &again);
-    EXPECT_TRUE(world.GetHouseInput().DropSelection(false));
-    EXPECT_EQ(again.droppedOn, nullptr);
-    EXPECT_FALSE(world.GetHouseInput().DropSelection(false));
+TEST_F(HouseInputTest, TheCameraGlidingToATargetEndsADragAndPassesNothing) {
+    // A room wider than the view, so that the camera has somewhere to glide to.
+    world.engine.UnloadScene();
+    world.content.rooms[0].data.cameraBorderLeft = {-9, 0, 0};
+    world.content.rooms[0].data.cameraBorderRight = {9, 0, 0};
+    world.Start();
+    Thing& target = Add("target", {2, 0}, false, 1);
+    Thing& dragged = Add("dragged", {-2, 0}, true, 100);
+    world.Press({-2, 0});
+    world.MoveTo({2, 0});
+    ASSERT_EQ(world.GetHouseInput().Selected(), &dragged);
+    ASSERT_EQ(dragged.drops, 0);
+
+    world.GetGameCamera().SetTargetPos({4, 0, 0});
+    world.Frame();
+    ASSERT_TRUE(world.GetGameCamera().IsMovingToTarget());
+    EXPECT_EQ(dragged.drops, 1);
+    EXPECT_EQ(dragged.droppedOn, nullptr) << "the target under the pointer is not passed";
+    EXPECT_EQ(world.GetHouseInput().Selected(), nullptr);
+
+    core::Vec3 droppedAt = dragged.Object().WorldPosition();
+    world.MoveTo({0, 0});
+    world.Release({0, 0});
+    EXPECT_EQ(dragged.drops, 1) << "the release that follows ends nothing";
+    EXPECT_EQ(dragged.Object().WorldPosition(), droppedAt);
+    EXPECT_EQ(target.clicks, 0);
 }
 
 TEST_F(HouseInputTest, APressAndReleaseInOneFrameOnAPickableObjectIsADragThatEndsWhereItBegan) {
