@@ -11,9 +11,8 @@ namespace {
 using testing::TestWorld;
 
 GameContent ShippedContent() {
-    std::string error;
-    auto content = LoadGameContent(std::string(NESTLING_SOURCE_DIR) + "/content", error);
-    EXPECT_TRUE(content.has_value()) << error;
+    auto content = LoadGameContent(std::string(NESTLING_SOURCE_DIR) + "/content");
+    EXPECT_TRUE(content.has_value()) << content.error().Text();
     return content.value_or(GameContent{});
 }
 
