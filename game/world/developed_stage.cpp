@@ -12,10 +12,14 @@
 
 namespace game {
 namespace {
-bool LooksLikeAnEgg(Stage s) { return s == Stage::Egg || s == Stage::Hatched || s == Stage::ReadyToEarlyHatch; }
+bool LooksLikeAnEgg(Stage s) {
+    return s == Stage::Egg || s == Stage::Hatched || s == Stage::ReadyToEarlyHatch;
+}
 }  // namespace
 
-int DevelopedStage::ExecutionOrder() const { return kAnimalsOrder; }
+int DevelopedStage::ExecutionOrder() const {
+    return kAnimalsOrder;
+}
 
 void DevelopedStage::Start() {
     _targetPos = Object().WorldPosition();
@@ -58,7 +62,8 @@ bool DevelopedStage::EggTimerExpired() const {
 void DevelopedStage::UpdateVisualStage() {
     bool egg = LooksLikeAnEgg(state.CurrentStage);
     if (auto* e = eggSkeletonAnimation.Get()) e->Object().SetActive(egg);
-    if (auto* b = earlyHatchedAnimation.Get()) b->Object().SetActive(state.CurrentStage == Stage::EarlyHatched);
+    if (auto* b = earlyHatchedAnimation.Get())
+        b->Object().SetActive(state.CurrentStage == Stage::EarlyHatched);
     if (auto* a = adultSkeletonAnimation.Get()) a->Object().SetActive(state.CurrentStage == Stage::Upgraded);
 }
 

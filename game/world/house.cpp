@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/log.h"
+#include "core/tasks/timers.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
-#include "core/tasks/timers.h"
 #include "game/services/ad_policy.h"
 #include "game/services/sound_player.h"
 #include "game/world/animal_interaction_object.h"
@@ -19,7 +19,9 @@
 #include "game/world/savable_object.h"
 
 namespace game {
-int House::ExecutionOrder() const { return kHouseInputOrder; }
+int House::ExecutionOrder() const {
+    return kHouseInputOrder;
+}
 
 void House::Awake() {
     Animals.clear();
@@ -27,9 +29,13 @@ void House::Awake() {
     GetScene().Services().Set<House>(engine::MakeRef(this));
 }
 
-void House::OnDestroy() { GetScene().Services().Clear<House>(this); }
+void House::OnDestroy() {
+    GetScene().Services().Clear<House>(this);
+}
 
-GameCamera* House::Camera() const { return GetScene().Services().Get<GameCamera>().Get(); }
+GameCamera* House::Camera() const {
+    return GetScene().Services().Get<GameCamera>().Get();
+}
 
 // ---- start-up ---------------------------------------------------------------------------------
 
@@ -88,7 +94,8 @@ void House::RestoreSavedGame(const SavedHouse& saved) {
         for (const auto& f : allFormulasContainer->formulas) {
             for (const auto& id : saved.unlockedFormulas)
                 if (id == f.UniqueId) UnlockedFormulas.push_back(&f);
-            if (f.UnlockedByDefault && std::find(UnlockedFormulas.begin(), UnlockedFormulas.end(), &f) == UnlockedFormulas.end())
+            if (f.UnlockedByDefault &&
+                std::find(UnlockedFormulas.begin(), UnlockedFormulas.end(), &f) == UnlockedFormulas.end())
                 UnlockedFormulas.push_back(&f);
         }
     }
@@ -106,7 +113,8 @@ void House::RestoreSavedGame(const SavedHouse& saved) {
 void House::RestoreAnimal(const SavedAnimal& saved) {
     // A formula no longer in the catalogue: the lookup has logged its warning; the animal is
     // skipped so the rest of the house still loads (and is not lost at the next save).
-    const GrowFormula* formula = allFormulasContainer ? allFormulasContainer->GetFormulaByUniqueId(saved.animalId) : nullptr;
+    const GrowFormula* formula =
+        allFormulasContainer ? allFormulasContainer->GetFormulaByUniqueId(saved.animalId) : nullptr;
     if (!formula) return;
     GrowingAnimal* animal = AddAnimal(formula, false);
     if (!animal) return;
@@ -224,7 +232,8 @@ void House::AddCurrency(CurrencyType type, int amount, CurrencySources analytics
     } else {
         if (services.analytics) services.analytics->LogCoinsEarned(analyticsParameter, amount);
         if (flies && uiParticlesParent) {
-            engine::SceneObject& effect = GetScene().CreateObject("CoinsCollectParticle", uiParticlesParent.Get());
+            engine::SceneObject& effect =
+                GetScene().CreateObject("CoinsCollectParticle", uiParticlesParent.Get());
             effect.SetWorldPosition(animation.position);
             engine::ObjectRef handle = effect.Handle();
             GetEngine().GetTimers().After(effect.Lifetime(), 1.0, [handle] {
@@ -294,14 +303,19 @@ void House::ShowHouse() {
 
 // ---- overlays ---------------------------------------------------------------------------------
 
-engine::ObjectRef House::CreateOverlay(const engine::ObjectRef& parent, const char* kind, DevelopedStage& animal) {
+engine::ObjectRef House::CreateOverlay(const engine::ObjectRef& parent, const char* kind,
+                                       DevelopedStage& animal) {
     engine::SceneObject& o = GetScene().CreateObject(kind, parent.Get());
     o.AddComponent<AnimalOverlay>(kind, engine::MakeRef(&animal));
     return o.Handle();
 }
 
-engine::ObjectRef House::CreateTimer(DevelopedStage& a) { return CreateOverlay(eggTimerParent, "PanelHouseTimer", a); }
-engine::ObjectRef House::CreateEmoticonsPanel(DevelopedStage& a) { return CreateOverlay(emoticonsParent, "PanelEmoticons", a); }
+engine::ObjectRef House::CreateTimer(DevelopedStage& a) {
+    return CreateOverlay(eggTimerParent, "PanelHouseTimer", a);
+}
+engine::ObjectRef House::CreateEmoticonsPanel(DevelopedStage& a) {
+    return CreateOverlay(emoticonsParent, "PanelEmoticons", a);
+}
 engine::ObjectRef House::CreateUpgradeButtonPanel(DevelopedStage& a) {
     return CreateOverlay(upgradeButtonParent, "PanelUpgradeButton", a);
 }

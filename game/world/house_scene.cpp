@@ -24,14 +24,15 @@ engine::SpriteRenderer& AddSprite(engine::SceneObject& o, const SpriteArt& art, 
     return r;
 }
 
-engine::Ref<engine::SpriteRenderer> AddLook(engine::Scene& scene, engine::SceneObject& parent, const char* name,
-                                            const SpriteArt& art) {
+engine::Ref<engine::SpriteRenderer> AddLook(engine::Scene& scene, engine::SceneObject& parent,
+                                            const char* name, const SpriteArt& art) {
     engine::SceneObject& o = scene.CreateObject(name, &parent);
     return engine::MakeRef(&AddSprite(o, art, 10));
 }
 }  // namespace
 
-GrowingAnimal& InstantiateAnimal(engine::Scene& scene, const GrowFormula& formula, engine::SceneObject* parent) {
+GrowingAnimal& InstantiateAnimal(engine::Scene& scene, const GrowFormula& formula,
+                                 engine::SceneObject* parent) {
     const AnimalTemplate& t = formula.Template;
     engine::SceneObject& root = scene.CreateObject(t.Name, parent);
     auto& animal = root.AddComponent<GrowingAnimal>();
@@ -50,7 +51,8 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
     // The camera, with the black fade of room changes in front of everything.
     engine::SceneObject& camObject = scene.CreateObject("Main Camera");
     camObject.SetLocalPosition({0, 0, -10});
-    auto& camera = camObject.AddComponent<engine::Camera>(scene.GetEngine().GetScreen(), content.cameraOrthographicSize);
+    auto& camera =
+        camObject.AddComponent<engine::Camera>(scene.GetEngine().GetScreen(), content.cameraOrthographicSize);
     engine::SceneObject& fadeObject = scene.CreateObject("ScreenFade", &camObject);
     fadeObject.SetLocalPosition({0, 0, 10});
     auto& fade = fadeObject.AddComponent<engine::ShapeRenderer>();
@@ -101,7 +103,8 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
         RoomData data = room.data;
         int index = 1;
         for (const NestContent& n : room.nests) {
-            engine::SceneObject& nestObject = scene.CreateObject("Nest " + std::to_string(index++), &roomObject);
+            engine::SceneObject& nestObject =
+                scene.CreateObject("Nest " + std::to_string(index++), &roomObject);
             nestObject.SetWorldPosition(n.position);
             auto& nest = nestObject.AddComponent<HouseNest>();
             nest.UniqueId = n.UniqueId;

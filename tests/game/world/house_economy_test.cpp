@@ -49,7 +49,7 @@ TEST_F(HouseTest, ANewGameStartsInTheDaycareWithTheDefaultFormulasAndEveryFoodRe
 struct CurrencyCase {
     CurrencyType type;
     std::int32_t start;
-    int add;     // earned when positive, spent when negative
+    int add;  // earned when positive, spent when negative
     std::int32_t expected;
 };
 
@@ -98,14 +98,16 @@ TEST_F(HouseTest, NewAnimalsFillTheNestsThenStandAtSpawnPositionsWithAWarning) {
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->HouseNest->UniqueId, "nest.daycare.1");
     EXPECT_EQ(b->HouseNest->UniqueId, "nest.daycare.2");
-    EXPECT_EQ(a->Object().WorldPosition().XY(), house().GetNestById("nest.daycare.1")->Object().WorldPosition().XY());
+    EXPECT_EQ(a->Object().WorldPosition().XY(),
+              house().GetNestById("nest.daycare.1")->Object().WorldPosition().XY());
     EXPECT_EQ(world.log.Count(core::LogLevel::Warning, "No free nests"), 0);
 
     GrowingAnimal* c = house().AddAnimal(F("f.bunny"), true);
     EXPECT_FALSE(c->HouseNest);
     EXPECT_EQ(world.log.Count(core::LogLevel::Warning, "No free nests"), 1);
     const RoomData* room = house().GetRoomData(FormulaRarity::Common);
-    EXPECT_EQ(c->Object().WorldPosition().XY(), room->spawnPositions[2].XY()) << "spawn number = animals before it";
+    EXPECT_EQ(c->Object().WorldPosition().XY(), room->spawnPositions[2].XY())
+        << "spawn number = animals before it";
 
     // Five spawn positions: the sixth animal of the house (counting every room) reuses the first.
     house().AddAnimal(F("f.fox"), true);
@@ -177,7 +179,8 @@ TEST_F(HouseTest, HidingTheHouseHidesItsRoomsAndAnimalsAndPausesTheCamera) {
     EXPECT_FALSE(disco->ActiveSelf());
     EXPECT_TRUE(a->Object().ActiveSelf());
     EXPECT_FALSE(world.GetGameCamera().IsPaused());
-    EXPECT_EQ(world.Camera().Object().WorldPosition(), camBefore) << "back where it was, not at the room centre";
+    EXPECT_EQ(world.Camera().Object().WorldPosition(), camBefore)
+        << "back where it was, not at the room centre";
     EXPECT_EQ(world.ads.bannerActions.back(), BannerActionType::ShowHouse);
 
     world.screens.formulaBookOpen = true;

@@ -32,7 +32,8 @@ public:
 };
 
 struct HouseInputTest : ::testing::Test {
-    TestWorld world{ContentBuilder().Formula("f.bunny", FormulaRarity::Common, true).Room(FormulaRarity::Common).Build()};
+    TestWorld world{
+        ContentBuilder().Formula("f.bunny", FormulaRarity::Common, true).Room(FormulaRarity::Common).Build()};
 
     void SetUp() override {
         // A room exactly as wide as the view, so the camera cannot scroll during a drag.
@@ -104,7 +105,8 @@ TEST_F(HouseInputTest, ADraggedObjectStopsShortOfTheScreenEdges) {
         world.MoveTo(c.pointer);
         core::Vec3 v = world.Camera().WorldToViewport(thing.Object().WorldPosition());
         if (c.vx < 0) {
-            EXPECT_NEAR(thing.Object().WorldPosition().x, 1.0f, 1e-4f) << "inside the screen it follows the pointer";
+            EXPECT_NEAR(thing.Object().WorldPosition().x, 1.0f, 1e-4f)
+                << "inside the screen it follows the pointer";
             EXPECT_NEAR(thing.Object().WorldPosition().y, 2.0f, 1e-4f);
             continue;
         }
