@@ -31,7 +31,10 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
 
 GameSession::~GameSession() { _engine.reset(); }
 
-game::House* GameSession::House() const { return game::House::Instance; }
+game::House* GameSession::House() const {
+    engine::Scene* scene = _engine->CurrentScene();
+    return scene ? scene->Services().Get<game::House>().Get() : nullptr;
+}
 
 void GameSession::Start() {
     game::HouseServices services{&_analytics, &_sounds, &_ads, &_screens};
@@ -55,9 +58,10 @@ game::GrowingAnimal* GameSession::SpawnRandomUnlocked() {
 std::string GameSession::DumpJson() {
     Json j = Json::object();
     game::House* house = House();
-    j["coins"] = house ? house->Coins : 0;
-    j["energy"] = house ? house->Energy : 0;
-    const game::GameCamera* cam = game::GameCamera::Instance;
+    j["coins"] = house ? house->wallet.Coins : 0;
+    j["energy"] = house ? house->wallet.Energy : 0;
+    engine::Scene* scene = _engine->CurrentScene();
+    const game::GameCamera* cam = scene ? scene->Services().Get<game::GameCamera>().Get() : nullptr;
     j["room"] = cam && cam->CurrentRoomData ? game::ToInt(cam->CurrentRoomData->roomRarity) : 0;
     Json unlocked = Json::array();
     if (house)
@@ -69,12 +73,12 @@ std::string GameSession::DumpJson() {
             Json aj = Json::object();
             const game::DevelopedStage* d = a->DevelopedStage();
             aj["formula"] = a->Formula ? a->Formula->UniqueId : "";
-            aj["stage"] = d ? game::ToInt(d->CurrentStage) : 0;
-            aj["need"] = d ? game::ToInt(d->CurrentNeed) : 0;
+            aj["stage"] = d ? game::ToInt(d->state.CurrentStage) : 0;
+            aj["need"] = d ? game::ToInt(d->state.CurrentNeed) : 0;
             aj["nest"] = a->HouseNest ? a->HouseNest->UniqueId : "";
             aj["item"] = d && d->CurrentInteractionObject ? d->CurrentInteractionObject->UniqueId : "";
-            aj["eggClicks"] = d ? d->CurrentEggClicks : 0;
-            aj["eggFeeds"] = d ? d->CurrentEggFeeds : 0;
+            aj["eggClicks"] = d ? d->state.CurrentEggClicks : 0;
+            aj["eggFeeds"] = d ? d->state.CurrentEggFeeds : 0;
             core::Vec3 p = d ? d->Object().WorldPosition() : a->Object().WorldPosition();
             aj["pos"] = Json::array({Round3(p.x), Round3(p.y)});
             animals.push_back(aj);
@@ -86,13 +90,14 @@ std::string GameSession::DumpJson() {
             const game::SavableObject* s = ref.Get();
             if (!s) continue;
             items.push_back({{"id", s->UniqueId},
-                             {"IsReady", s->IsReady},
-                             {"IsOpened", s->IsOpened},
-                             {"State", s->State},
-                             {"IsOn", s->IsOn},
-                             {"TargetPos", Json::array({Round3(s->TargetPos.x), Round3(s->TargetPos.y), Round3(s->TargetPos.z)})},
-                             {"DeltaTime", Round3(s->DeltaTime)},
-                             {"Unlocked", s->Unlocked}});
+                             {"IsReady", s->state.IsReady},
+                             {"IsOpened", s->state.IsOpened},
+                             {"State", s->state.State},
+                             {"IsOn", s->state.IsOn},
+                             {"TargetPos", Json::array({Round3(s->state.TargetPos.x), Round3(s->state.TargetPos.y),
+                                                        Round3(s->state.TargetPos.z)})},
+                             {"DeltaTime", Round3(s->state.DeltaTime)},
+                             {"Unlocked", s->state.Unlocked}});
         }
     j["items"] = items;
     j["openScreens"] = _screens.OpenScreens();

@@ -104,9 +104,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::filesystem::path contentDir = ContentDir(*options);
-    auto content = game::LoadGameContent(contentDir.string(), error);
+    auto content = game::LoadGameContent(contentDir.string());
     if (!content) {
-        std::fprintf(stderr, "nestling: %s\n", error.c_str());
+        std::fprintf(stderr, "nestling: %s\n", content.error().Text().c_str());
         return 1;
     }
     auto settings = platform::SqliteStoredSettings::Open(*dataDir / platform::SqliteStoredSettings::kFileName);

@@ -20,8 +20,7 @@ const std::string kContent = std::string(NESTLING_BUILD_DIR) + "/content";
 constexpr core::Ticks kStart = core::TicksFromUnixMicros(1'767'225'600'000'000);
 
 game::GameContent Content() {
-    std::string error;
-    auto c = game::LoadGameContent(kContent, error);
+    auto c = game::LoadGameContent(kContent);
     if (!c) std::abort();
     return std::move(*c);
 }

@@ -7,7 +7,7 @@ namespace game {
 
 void AnimalInteractionObject::Start() {
     SavableObject::Start();
-    IsReady = true;
+    state.IsReady = true;
 }
 
 void AnimalInteractionObject::SetAnimal(DevelopedStage* animal) {

@@ -8,20 +8,29 @@
 #include "game/world/execution_order.h"
 #include "game/world/grow_formula.h"
 #include "game/world/house.h"
+#include "game/world/room_floor.h"
 
 namespace game {
+namespace {
+bool LooksLikeAnEgg(Stage s) {
+    return s == Stage::Egg || s == Stage::Hatched || s == Stage::ReadyToEarlyHatch;
+}
+}  // namespace
 
-int DevelopedStage::ExecutionOrder() const { return kAnimalsOrder; }
+int DevelopedStage::ExecutionOrder() const {
+    return kAnimalsOrder;
+}
 
 void DevelopedStage::Start() {
     _targetPos = Object().WorldPosition();
     const GrowFormula* formula = Animal() ? Animal()->Formula : nullptr;
-    if (EggHatchTime == 0 && formula)
-        EggHatchTime = GetEngine().GetClock().UtcNow() + core::SecondsToTicks(formula->TimeBeforeHatch);
-    if (House* house = House::Instance) {
+    if (state.EggHatchTime == 0 && formula)
+        state.EggHatchTime = GetEngine().GetClock().UtcNow() + core::SecondsToTicks(formula->TimeBeforeHatch);
+    if (House* house = GetScene().Services().Get<House>().Get()) {
         _overlays.push_back(house->CreateTimer(*this));
         _overlays.push_back(house->CreateEmoticonsPanel(*this));
-        if (CurrentStage == Stage::ReadyToEarlyHatch) _overlays.push_back(house->CreateUpgradeButtonPanel(*this));
+        if (state.CurrentStage == Stage::ReadyToEarlyHatch)
+            _overlays.push_back(house->CreateUpgradeButtonPanel(*this));
         if (formula) _roomData = house->GetRoomData(formula->Rarity);
     }
     if (_roomData) _availableNeeds = _roomData->needs;
@@ -46,13 +55,16 @@ void DevelopedStage::UpdateDrawOrder() {
     SetSortingOrder(-static_cast<int>(std::nearbyint(y * 100.0f)));
 }
 
-bool DevelopedStage::EggTimerExpired() const { return EggHatchTime - GetEngine().GetClock().UtcNow() <= 0; }
+bool DevelopedStage::EggTimerExpired() const {
+    return state.EggHatchTime - GetEngine().GetClock().UtcNow() <= 0;
+}
 
 void DevelopedStage::UpdateVisualStage() {
-    bool egg = CurrentStage == Stage::Egg || CurrentStage == Stage::Hatched || CurrentStage == Stage::ReadyToEarlyHatch;
+    bool egg = LooksLikeAnEgg(state.CurrentStage);
     if (auto* e = eggSkeletonAnimation.Get()) e->Object().SetActive(egg);
-    if (auto* b = earlyHatchedAnimation.Get()) b->Object().SetActive(CurrentStage == Stage::EarlyHatched);
-    if (auto* a = adultSkeletonAnimation.Get()) a->Object().SetActive(CurrentStage == Stage::Upgraded);
+    if (auto* b = earlyHatchedAnimation.Get())
+        b->Object().SetActive(state.CurrentStage == Stage::EarlyHatched);
+    if (auto* a = adultSkeletonAnimation.Get()) a->Object().SetActive(state.CurrentStage == Stage::Upgraded);
 }
 
 void DevelopedStage::SetSortingOrder(int order) {
@@ -67,11 +79,10 @@ int DevelopedStage::GetSortingOrder() {
 }
 
 bool DevelopedStage::CanPickup() {
-    if (CurrentStage == Stage::Egg || CurrentStage == Stage::Hatched || CurrentStage == Stage::ReadyToEarlyHatch)
-        return false;
+    if (LooksLikeAnEgg(state.CurrentStage)) return false;
     if (auto* item = CurrentInteractionObject.Get()) {
-        bool serving = item->needType != Need::Unknown && item->needType == CurrentNeed;
-        if (serving && NeedsFullfillTimer > GetEngine().GetClock().UtcNow()) return false;
+        bool serving = item->needType != Need::Unknown && item->needType == state.CurrentNeed;
+        if (serving && state.NeedsFullfillTimer > GetEngine().GetClock().UtcNow()) return false;
     }
     return true;
 }
@@ -83,8 +94,8 @@ void DevelopedStage::OnPickup() {
 void DevelopedStage::OnDrop(ISelectable* /*hovered*/) {
     _dropSpeed = 40;
     core::Vec3 p = Object().WorldPosition();
-    if (_roomData && !House::IsPointOnGround(p, *_roomData))
-        _targetPos = House::GetClosestGroundPoint(p, *_roomData);
+    if (_roomData && !IsPointOnGround(p, *_roomData))
+        _targetPos = GetClosestGroundPoint(p, *_roomData);
     else
         _targetPos = p;
 }

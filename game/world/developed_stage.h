@@ -3,6 +3,7 @@
 
 #include "core/ticks.h"
 #include "engine/render/renderer.h"
+#include "game/world/developed_stage_state.h"
 #include "game/world/growing_animal.h"
 #include "game/world/room_data.h"
 #include "game/world/selectable.h"
@@ -19,17 +20,8 @@ public:
     using Need = game::Need;
     using MovementPattern = game::MovementPattern;
 
-    // Saved state.
-    Stage CurrentStage = Stage::Egg;
-    core::Ticks EggHatchTime = 0;  // zero: the egg timer has not been started
-    std::int32_t CurrentEggClicks = 0;
-    std::int32_t CurrentEggFeeds = 0;
-    Need CurrentNeed = Need::Unknown;
-    float NeedsTimer = 0;
-    core::Ticks NeedsFullfillTimer = 0;
+    DevelopedStageState state;
     engine::Ref<AnimalInteractionObject> CurrentInteractionObject;
-    float MovementPatternTimer = 0;
-    MovementPattern CurrentMovementPattern = MovementPattern::Idle;
 
     // The three looks of the creature; exactly one is visible.
     engine::Ref<engine::SpriteRenderer> eggSkeletonAnimation, earlyHatchedAnimation, adultSkeletonAnimation;

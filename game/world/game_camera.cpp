@@ -1,17 +1,20 @@
 #include "game/world/game_camera.h"
 
+#include "core/tasks/timers.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
-#include "core/tasks/timers.h"
 #include "game/world/execution_order.h"
 #include "game/world/house.h"
+#include "game/world/house_input.h"
 
 namespace game {
 
-int GameCamera::ExecutionOrder() const { return kCameraOrder; }
+int GameCamera::ExecutionOrder() const {
+    return kCameraOrder;
+}
 
 void GameCamera::Awake() {
-    Instance = this;
+    GetScene().Services().Set<GameCamera>(engine::MakeRef(this));
     if (!camera) return;
     _originalPosition = CameraObject().WorldPosition();
     _currentPos = _originalPosition;
@@ -28,7 +31,15 @@ void GameCamera::Start() {
 }
 
 void GameCamera::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    GetScene().Services().Clear<GameCamera>(this);
+}
+
+House* GameCamera::GetHouse() const {
+    return GetScene().Services().Get<House>().Get();
+}
+
+HouseInput* GameCamera::Input() const {
+    return GetScene().Services().Get<HouseInput>().Get();
 }
 
 void GameCamera::SetFade(float alpha) {
@@ -57,7 +68,7 @@ void GameCamera::ClampCamera() {
 }
 
 void GameCamera::SetRoom(FormulaRarity room, bool fade) {
-    House* house = House::Instance;
+    House* house = GetHouse();
     const RoomData* data = house ? house->GetRoomData(room) : nullptr;
     if (!data || data == CurrentRoomData || !camera) return;
     core::Vec3 previous = CameraObject().WorldPosition();
@@ -124,7 +135,7 @@ void GameCamera::Update() {
     engine::SceneObject& cam = CameraObject();
 
     if (IsMovingToTarget()) {
-        if (House::Instance) House::Instance->DropSelection(false);
+        if (HouseInput* houseInput = Input()) houseInput->DropSelection(false);
         core::Vec3 now = cam.WorldPosition();
         core::Vec3 target{_targetPos.x, now.y, now.z};
         core::Vec3 next = core::Lerp(now, target, core::Clamp01(4 * dt));
@@ -140,7 +151,8 @@ void GameCamera::Update() {
     }
 
     const engine::PointerInput& input = eng.Input();
-    ISelectable* selected = House::Instance ? House::Instance->Selected() : nullptr;
+    HouseInput* houseInput = Input();
+    ISelectable* selected = houseInput ? houseInput->Selected() : nullptr;
     if (!_isDragging && input.Pressed() && !input.IsPointerOverUI() && !selected) {
         _isDragging = true;
         _startDragPos = camera->ScreenToWorld(input.Position()).x;
@@ -148,7 +160,8 @@ void GameCamera::Update() {
     }
     if (!_isDragging && input.Held() && selected) {
         float v = camera->WorldToViewport(selected->GetTransform().WorldPosition()).x;
-        if (v > AnimalDragBorderRight()) _currentPos.x += (v - AnimalDragBorderRight()) * _animalDragSpeed * dt;
+        if (v > AnimalDragBorderRight())
+            _currentPos.x += (v - AnimalDragBorderRight()) * _animalDragSpeed * dt;
         if (v < AnimalDragBorderLeft()) _currentPos.x -= (AnimalDragBorderLeft() - v) * _animalDragSpeed * dt;
         _currentPos = ClampTargetPos(_currentPos);
     }

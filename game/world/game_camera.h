@@ -7,13 +7,14 @@
 
 namespace game {
 
+class House;
+class HouseInput;
+
 // Shows one room of the house at a time: pans on a drag over empty space, scrolls along while
 // something is dragged near the screen's edge, glides to targets, switches rooms (with or without
 // a fade to black) and pauses while the house is hidden.
 class GameCamera : public engine::Behaviour {
 public:
-    static inline GameCamera* Instance = nullptr;
-
     // Speeds are tuned for this width-to-height ratio and scaled for others.
     static constexpr float kReferenceAspect = 0.46205357f;
 
@@ -46,6 +47,8 @@ private:
     void ComputeLimits();
     void SetFade(float alpha);
     void FadeIn(core::Vec3 previousPosition);
+    House* GetHouse() const;
+    HouseInput* Input() const;
 
     float _camWidth = 0;
     core::Vec3 _cameraPosMin, _cameraPosMax;

@@ -1,143 +1,299 @@
 #include "game/world/game_content.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
-#include <stdexcept>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/json/json.h"
+#include "platform/json/json_readers.h"
 
 namespace game {
 namespace {
-using Json = nlohmann::ordered_json;
+using platform::json::Json;
 
-// Content errors name the file and the field, so an author can find them.
-struct ContentError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// The text of a failed platform result: its error is a message, or an Error with one.
+template <class R>
+std::string ErrorText(const R& result) {
+    if constexpr (requires { result.error().Text(); })
+        return result.error().Text();
+    else
+        return result.Error();
+}
+
+template <class E>
+inline constexpr int kEnumCount = 0;
+template <>
+inline constexpr int kEnumCount<FormulaRarity> = kFormulaRarityCount;
+template <>
+inline constexpr int kEnumCount<FormulaFeature> = kFormulaFeatureCount;
+template <>
+inline constexpr int kEnumCount<Need> = kNeedCount;
+template <>
+inline constexpr int kEnumCount<NewFormulaElementType> = kNewFormulaElementTypeCount;
+
+// Reads one content file, noting every problem with its location instead of stopping at the
+// first, so that one run shows an author everything to fix. Locations are JSON paths from the
+// document's root ("$.rooms[1].nests[0].position[2]").
+class ContentReader {
+public:
+    ContentReader(const char* file, std::vector<std::string>& problems) : _file(file), _problems(problems) {}
+
+    void Problem(const std::string& at, std::string_view what) {
+        std::string line = _file;
+        line += ": ";
+        line += at;
+        line += ": ";
+        line += what;
+        _problems.push_back(std::move(line));
+    }
+
+    // A value through one of the platform's typed readers; its error's own "$" is `at`.
+    template <class T, class Read>
+    T Value(const Json& value, const std::string& at, Read read) {
+        auto result = read(value);
+        if (result) return *result;
+        std::string error = ErrorText(result);
+        if (error.starts_with('$')) {
+            std::string line = _file;
+            line += ": ";
+            line += at;
+            line.append(error, 1);
+            _problems.push_back(std::move(line));
+        } else {
+            Problem(at, error);
+        }
+        return T{};
+    }
+
+    float Float(const Json& v, const std::string& at) {
+        return Value<float>(v, at, platform::json::ReadFloat);
+    }
+    std::int32_t Int(const Json& v, const std::string& at) {
+        return Value<std::int32_t>(v, at, platform::json::ReadInt32);
+    }
+    bool Bool(const Json& v, const std::string& at) { return Value<bool>(v, at, platform::json::ReadBool); }
+    std::string String(const Json& v, const std::string& at) {
+        return Value<std::string>(v, at, platform::json::ReadString);
+    }
+
+    template <typename E, int Count>
+    E Enum(const Json& v, const std::string& at) {
+        std::size_t before = _problems.size();
+        std::int32_t n = Int(v, at);
+        if (_problems.size() == before && !EnumInRange<E, Count>(n))
+            Problem(at, std::to_string(n) + " is outside 0.." + std::to_string(Count - 1));
+        return EnumOrZero<E, Count>(n);
+    }
+
+    // [x, y] or [x, y, z].
+    core::Vec3 Vec3(const Json& v, const std::string& at) {
+        if (!v.is_array() || v.size() < 2 || v.size() > 3) {
+            Problem(at, "expected [x, y] or [x, y, z], got " + platform::json::detail::Describe(v));
+            return {};
+        }
+        return {Float(v[0], Index(at, 0)), Float(v[1], Index(at, 1)),
+                v.size() == 3 ? Float(v[2], Index(at, 2)) : 0};
+    }
+    core::Vec2 Vec2(const Json& v, const std::string& at) { return Vec3(v, at).XY(); }
+
+    core::Color Color(const Json& v, const std::string& at) {
+        if (!v.is_array() || v.size() != 4) {
+            Problem(at, "expected [r, g, b, a], got " + platform::json::detail::Describe(v));
+            return {};
+        }
+        return {Float(v[0], Index(at, 0)), Float(v[1], Index(at, 1)), Float(v[2], Index(at, 2)),
+                Float(v[3], Index(at, 3))};
+    }
+
+    // A member that must be there; null (with a problem) when it is not.
+    const Json* Member(const Json& object, const std::string& at, const char* key) {
+        if (!object.is_object()) {
+            Problem(at, "expected an object, got " + platform::json::detail::Describe(object));
+            return nullptr;
+        }
+        auto it = object.find(key);
+        if (it == object.end()) {
+            Problem(Key(at, key), "missing");
+            return nullptr;
+        }
+        return &*it;
+    }
+    // A member that may be left out; null when it is (or when `object` is not an object, which the
+    // required members of the same object report).
+    static const Json* OptionalMember(const Json& object, const char* key) {
+        if (!object.is_object()) return nullptr;
+        auto it = object.find(key);
+        return it == object.end() ? nullptr : &*it;
+    }
+
+    // Calls `each(element, location)` for every element of an array member.
+    template <class Each>
+    void Array(const Json* value, const std::string& at, Each each) {
+        if (!value) return;
+        if (!value->is_array()) {
+            Problem(at, "expected an array, got " + platform::json::detail::Describe(*value));
+            return;
+        }
+        for (std::size_t i = 0; i < value->size(); ++i) each((*value)[i], Index(at, i));
+    }
+    template <class Each>
+    void RequiredArray(const Json& object, const std::string& at, const char* key, Each each) {
+        Array(Member(object, at, key), Key(at, key), each);
+    }
+    template <class Each>
+    void OptionalArray(const Json& object, const std::string& at, const char* key, Each each) {
+        Array(OptionalMember(object, key), Key(at, key), each);
+    }
+
+    // One value of a content type at `at`: a number, a string, an enumeration, a vector, a colour
+    // or a picture.
+    template <class T>
+    T Read(const Json& v, const std::string& at) {
+        if constexpr (std::is_same_v<T, float>)
+            return Float(v, at);
+        else if constexpr (std::is_same_v<T, std::int32_t>)
+            return Int(v, at);
+        else if constexpr (std::is_same_v<T, bool>)
+            return Bool(v, at);
+        else if constexpr (std::is_same_v<T, std::string>)
+            return String(v, at);
+        else if constexpr (std::is_same_v<T, core::Vec3>)
+            return Vec3(v, at);
+        else if constexpr (std::is_same_v<T, core::Vec2>)
+            return Vec2(v, at);
+        else if constexpr (std::is_same_v<T, core::Color>)
+            return Color(v, at);
+        else if constexpr (std::is_same_v<T, SpriteArt>)
+            return Art(v, at);
+        else
+            return Enum<T, kEnumCount<T>>(v, at);
+    }
+    // A member that must be there; `T{}` (with a problem) when it is not.
+    template <class T>
+    T Required(const Json& object, const std::string& at, const char* key) {
+        const Json* v = Member(object, at, key);
+        return v ? Read<T>(*v, Key(at, key)) : T{};
+    }
+    template <class T>
+    T Optional(const Json& object, const std::string& at, const char* key, T fallback) {
+        const Json* v = OptionalMember(object, key);
+        return v ? Read<T>(*v, Key(at, key)) : fallback;
+    }
+    // Every element of an array member, in order.
+    template <class T>
+    std::vector<T> RequiredList(const Json& object, const std::string& at, const char* key) {
+        std::vector<T> out;
+        RequiredArray(object, at, key,
+                      [&](const Json& v, const std::string& where) { out.push_back(Read<T>(v, where)); });
+        return out;
+    }
+
+    SpriteArt Art(const Json& j, const std::string& at) {
+        SpriteArt a;
+        a.image = Required<std::string>(j, at, "image");
+        a.size = Required<core::Vec2>(j, at, "size");
+        a.offset = Optional<core::Vec2>(j, at, "offset", {});
+        return a;
+    }
+
+    static std::string Key(const std::string& at, const char* key) {
+        std::string out = at;
+        out += '.';
+        out += key;
+        return out;
+    }
+    static std::string Index(const std::string& at, std::size_t i) {
+        std::string out = at;
+        out += '[';
+        out += std::to_string(i);
+        out += ']';
+        return out;
+    }
+
+private:
+    const char* _file;
+    std::vector<std::string>& _problems;
 };
 
-const Json& Member(const Json& j, const char* key) {
-    if (!j.is_object() || !j.contains(key)) throw ContentError(std::string("missing \"") + key + "\"");
-    return j.at(key);
-}
-
-float Number(const Json& j, const char* what) {
-    if (!j.is_number()) throw ContentError(std::string("\"") + what + "\" must be a number");
-    return j.get<float>();
-}
-
-int Integer(const Json& j, const char* what) {
-    if (!j.is_number_integer()) throw ContentError(std::string("\"") + what + "\" must be an integer");
-    return j.get<int>();
-}
-
-template <typename E, int Count>
-E Enum(const Json& j, const char* what) {
-    int v = Integer(j, what);
-    if (!EnumInRange<E, Count>(v)) throw ContentError(std::string("\"") + what + "\" out of range");
-    return static_cast<E>(v);
-}
-
-std::string String(const Json& j, const char* what) {
-    if (!j.is_string()) throw ContentError(std::string("\"") + what + "\" must be a string");
-    return j.get<std::string>();
-}
-
-core::Vec3 Vec3(const Json& j, const char* what) {
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) throw ContentError(std::string("\"") + what + "\" must be [x, y(, z)]");
-    return {Number(j[0], what), Number(j[1], what), j.size() == 3 ? Number(j[2], what) : 0.0f};
-}
-
-core::Vec2 Vec2(const Json& j, const char* what) { return Vec3(j, what).XY(); }
-
-core::Color Color(const Json& j, const char* what) {
-    if (!j.is_array() || j.size() != 4) throw ContentError(std::string("\"") + what + "\" must be [r, g, b, a]");
-    return {Number(j[0], what), Number(j[1], what), Number(j[2], what), Number(j[3], what)};
-}
-
-SpriteArt Art(const Json& j, const char* what) {
-    SpriteArt a;
-    a.image = String(Member(j, "image"), what);
-    a.size = Vec2(Member(j, "size"), what);
-    if (j.contains("offset")) a.offset = Vec2(j.at("offset"), what);
-    return a;
-}
-
-template <typename T>
-T Optional(const Json& j, const char* key, T fallback, T (*read)(const Json&, const char*)) {
-    return j.contains(key) ? read(j.at(key), key) : fallback;
-}
-
-bool Bool(const Json& j, const char* what) {
-    if (!j.is_boolean()) throw ContentError(std::string("\"") + what + "\" must be true or false");
-    return j.get<bool>();
-}
-
-GrowFormula Formula(const Json& j) {
+GrowFormula Formula(ContentReader& r, const Json& j, const std::string& at) {
     GrowFormula f;
-    f.UniqueId = String(Member(j, "UniqueId"), "UniqueId");
-    f.Template.Name = String(Member(j, "Name"), "Name");
-    f.Rarity = Enum<FormulaRarity, kFormulaRarityCount>(Member(j, "Rarity"), "Rarity");
-    for (const auto& e : Member(j, "FormulaElements"))
-        f.FormulaElements.push_back(Enum<FormulaFeature, kFormulaFeatureCount>(e, "FormulaElements"));
-    f.NumberOfTapsBeforeCracked = Optional(j, "NumberOfTapsBeforeCracked", 3, Integer);
-    f.TimeBeforeHatch = Optional(j, "TimeBeforeHatch", 0, Integer);
-    f.NeedsFullfillTime = Optional(j, "NeedsFullfillTime", 180, Integer);
-    f.NextNeedTime = Optional(j, "NextNeedTime", 50, Integer);
-    f.UnlockedByDefault = Optional(j, "UnlockedByDefault", false, Bool);
-    if (j.contains("UnlockData"))
-        for (const auto& u : j.at("UnlockData")) {
-            NewFormulaElementData d;
-            d.elementType = Enum<NewFormulaElementType, kNewFormulaElementTypeCount>(Member(u, "elementType"), "elementType");
-            d.produces = Enum<NewFormulaElementType, kNewFormulaElementTypeCount>(Member(u, "produces"), "produces");
-            d.countToSpawn = Integer(Member(u, "countToSpawn"), "countToSpawn");
-            f.UnlockData.push_back(d);
-        }
-    const Json& t = Member(j, "AnimalTemplate");
-    f.Template.egg = Art(Member(t, "egg"), "egg");
-    f.Template.baby = Art(Member(t, "baby"), "baby");
-    f.Template.adult = Art(Member(t, "adult"), "adult");
-    if (t.contains("shadow")) f.Template.shadow = Art(t.at("shadow"), "shadow");
-    if (t.contains("hitBox")) f.Template.hitBox = Vec2(t.at("hitBox"), "hitBox");
-    f.SilhouetteEggSprite = j.contains("SilhouetteEggSprite") ? String(j.at("SilhouetteEggSprite"), "SilhouetteEggSprite") : "";
-    f.SilhouetteAdultSprite =
-        j.contains("SilhouetteAdultSprite") ? String(j.at("SilhouetteAdultSprite"), "SilhouetteAdultSprite") : "";
+    f.UniqueId = r.Required<std::string>(j, at, "UniqueId");
+    f.Template.Name = r.Required<std::string>(j, at, "Name");
+    f.Rarity = r.Required<FormulaRarity>(j, at, "Rarity");
+    f.FormulaElements = r.RequiredList<FormulaFeature>(j, at, "FormulaElements");
+    f.NumberOfTapsBeforeCracked = r.Optional<std::int32_t>(j, at, "NumberOfTapsBeforeCracked", 3);
+    f.TimeBeforeHatch = r.Optional<std::int32_t>(j, at, "TimeBeforeHatch", 0);
+    f.NeedsFullfillTime = r.Optional<std::int32_t>(j, at, "NeedsFullfillTime", 180);
+    f.NextNeedTime = r.Optional<std::int32_t>(j, at, "NextNeedTime", 50);
+    f.UnlockedByDefault = r.Optional<bool>(j, at, "UnlockedByDefault", false);
+    r.OptionalArray(j, at, "UnlockData", [&](const Json& u, const std::string& where) {
+        NewFormulaElementData d;
+        d.elementType = r.Required<NewFormulaElementType>(u, where, "elementType");
+        d.produces = r.Required<NewFormulaElementType>(u, where, "produces");
+        d.countToSpawn = r.Required<std::int32_t>(u, where, "countToSpawn");
+        f.UnlockData.push_back(d);
+    });
+    if (const Json* t = r.Member(j, at, "AnimalTemplate")) {
+        std::string tat = ContentReader::Key(at, "AnimalTemplate");
+        f.Template.egg = r.Required<SpriteArt>(*t, tat, "egg");
+        f.Template.baby = r.Required<SpriteArt>(*t, tat, "baby");
+        f.Template.adult = r.Required<SpriteArt>(*t, tat, "adult");
+        f.Template.shadow = r.Optional<SpriteArt>(*t, tat, "shadow", {});
+        f.Template.hitBox = r.Optional<core::Vec2>(*t, tat, "hitBox", f.Template.hitBox);
+    }
+    f.SilhouetteEggSprite = r.Optional<std::string>(j, at, "SilhouetteEggSprite", {});
+    f.SilhouetteAdultSprite = r.Optional<std::string>(j, at, "SilhouetteAdultSprite", {});
     return f;
 }
 
-RoomContent Room(const Json& j) {
-    RoomContent r;
-    r.name = String(Member(j, "name"), "name");
-    RoomData& d = r.data;
-    d.roomRarity = Enum<FormulaRarity, kFormulaRarityCount>(Member(j, "roomRarity"), "roomRarity");
-    d.roomCenter = Vec3(Member(j, "roomCenter"), "roomCenter");
-    d.cameraBorderLeft = Vec3(Member(j, "cameraBorderLeft"), "cameraBorderLeft");
-    d.cameraBorderRight = Vec3(Member(j, "cameraBorderRight"), "cameraBorderRight");
-    d.nestsCameraPos = Vec3(Member(j, "nestsCameraPos"), "nestsCameraPos");
-    for (const auto& p : Member(j, "spawnPositions")) d.spawnPositions.push_back(Vec3(p, "spawnPositions"));
-    for (const auto& g : Member(j, "groundColliders"))
-        d.groundColliders.push_back({Vec2(Member(g, "center"), "center"), Vec2(Member(g, "size"), "size")});
-    for (const auto& n : Member(j, "needs")) d.needs.push_back(Enum<Need, kNeedCount>(n, "needs"));
-    for (const auto& n : Member(j, "nests")) {
+RoomContent Room(ContentReader& r, const Json& j, const std::string& at) {
+    RoomContent room;
+    room.name = r.Required<std::string>(j, at, "name");
+    RoomData& d = room.data;
+    d.roomRarity = r.Required<FormulaRarity>(j, at, "roomRarity");
+    d.roomCenter = r.Required<core::Vec3>(j, at, "roomCenter");
+    d.cameraBorderLeft = r.Required<core::Vec3>(j, at, "cameraBorderLeft");
+    d.cameraBorderRight = r.Required<core::Vec3>(j, at, "cameraBorderRight");
+    d.nestsCameraPos = r.Required<core::Vec3>(j, at, "nestsCameraPos");
+    d.spawnPositions = r.RequiredList<core::Vec3>(j, at, "spawnPositions");
+    r.RequiredArray(j, at, "groundColliders", [&](const Json& g, const std::string& where) {
+        d.groundColliders.push_back(
+            {r.Required<core::Vec2>(g, where, "center"), r.Required<core::Vec2>(g, where, "size")});
+    });
+    d.needs = r.RequiredList<Need>(j, at, "needs");
+    r.RequiredArray(j, at, "nests", [&](const Json& n, const std::string& where) {
         NestContent nest;
-        nest.UniqueId = String(Member(n, "UniqueId"), "UniqueId");
-        nest.position = Vec3(Member(n, "position"), "position");
-        nest.emoticonsPanelDirection = Optional(n, "emoticonsPanelDirection", -1, Integer);
-        r.nests.push_back(nest);
+        nest.UniqueId = r.Required<std::string>(n, where, "UniqueId");
+        nest.position = r.Required<core::Vec3>(n, where, "position");
+        nest.emoticonsPanelDirection = r.Optional<std::int32_t>(n, where, "emoticonsPanelDirection", -1);
+        room.nests.push_back(nest);
+    });
+    if (const Json* a = ContentReader::OptionalMember(j, "nestArt")) {
+        std::string aat = ContentReader::Key(at, "nestArt");
+        room.nestBack = r.Optional<SpriteArt>(*a, aat, "back", {});
+        room.nestFront = r.Optional<SpriteArt>(*a, aat, "front", {});
     }
-    if (j.contains("nestArt")) {
-        const Json& a = j.at("nestArt");
-        if (a.contains("back")) r.nestBack = Art(a.at("back"), "back");
-        if (a.contains("front")) r.nestFront = Art(a.at("front"), "front");
+    room.background = r.Required<SpriteArt>(j, at, "background");
+    r.OptionalArray(j, at, "decorations", [&](const Json& dec, const std::string& where) {
+        PlacedArt p;
+        p.art = r.Art(dec, where);
+        p.position = r.Required<core::Vec3>(dec, where, "position");
+        p.sortingOrder = r.Optional<std::int32_t>(dec, where, "sortingOrder", -500);
+        room.decorations.push_back(p);
+    });
+    return room;
+}
+
+// The document of `file`, or null with the parse error noted.
+std::optional<Json> Document(ContentReader& r, const std::string& text) {
+    auto parsed = platform::json::Parse(text);
+    if (!parsed) {
+        r.Problem("$", ErrorText(parsed));
+        return std::nullopt;
     }
-    r.background = Art(Member(j, "background"), "background");
-    if (j.contains("decorations"))
-        for (const auto& dec : j.at("decorations")) {
-            PlacedArt p;
-            p.art = Art(dec, "decorations");
-            p.position = Vec3(Member(dec, "position"), "position");
-            p.sortingOrder = Optional(dec, "sortingOrder", -500, Integer);
-            r.decorations.push_back(p);
-        }
-    return r;
+    return std::move(*parsed);
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -147,41 +303,55 @@ std::optional<std::string> ReadFile(const std::string& path) {
     ss << in.rdbuf();
     return ss.str();
 }
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        if (!out.empty()) out += '\n';
+        out += line;
+    }
+    return out;
+}
 }  // namespace
 
-std::optional<GameContent> ParseGameContent(const std::string& catalogueJson, const std::string& roomsJson,
-                                            std::string& error) {
+core::Result<GameContent> ParseGameContent(const std::string& catalogueJson, const std::string& roomsJson) {
     GameContent content;
-    const char* file = "catalogue.json";
-    try {
-        Json cat = Json::parse(catalogueJson);
-        for (const auto& f : Member(cat, "formulas")) content.catalogue.formulas.push_back(Formula(f));
-        if (cat.contains("formulaElementIcons"))
-            for (const auto& i : cat.at("formulaElementIcons"))
-                content.catalogue.formulaElementIcons.push_back(
-                    {Enum<FormulaFeature, kFormulaFeatureCount>(Member(i, "formulaFeature"), "formulaFeature"),
-                     String(Member(i, "Icon"), "Icon"), Color(Member(i, "iconColor"), "iconColor")});
-        file = "rooms.json";
-        Json rooms = Json::parse(roomsJson);
-        if (rooms.contains("cameraOrthographicSize"))
-            content.cameraOrthographicSize = Number(rooms.at("cameraOrthographicSize"), "cameraOrthographicSize");
-        for (const auto& r : Member(rooms, "rooms")) content.rooms.push_back(Room(r));
-    } catch (const std::exception& e) {
-        error = std::string(file) + ": " + e.what();
-        return std::nullopt;
+    std::vector<std::string> problems;
+
+    ContentReader r("catalogue.json", problems);
+    if (auto cat = Document(r, catalogueJson)) {
+        r.RequiredArray(*cat, "$", "formulas", [&](const Json& f, const std::string& at) {
+            content.catalogue.formulas.push_back(Formula(r, f, at));
+        });
+        r.OptionalArray(*cat, "$", "formulaElementIcons", [&](const Json& i, const std::string& at) {
+            content.catalogue.formulaElementIcons.push_back(
+                {r.Required<FormulaFeature>(i, at, "formulaFeature"), r.Required<std::string>(i, at, "Icon"),
+                 r.Required<core::Color>(i, at, "iconColor")});
+        });
     }
+
+    ContentReader rr("rooms.json", problems);
+    if (auto rooms = Document(rr, roomsJson)) {
+        content.cameraOrthographicSize =
+            rr.Optional<float>(*rooms, "$", "cameraOrthographicSize", content.cameraOrthographicSize);
+        rr.RequiredArray(*rooms, "$", "rooms", [&](const Json& room, const std::string& at) {
+            content.rooms.push_back(Room(rr, room, at));
+        });
+    }
+
+    if (!problems.empty()) return core::Fail(core::ErrorCode::Corrupted, JoinLines(problems));
     return content;
 }
 
-std::optional<GameContent> LoadGameContent(const std::string& directory, std::string& error) {
+core::Result<GameContent> LoadGameContent(const std::string& directory) {
     auto catalogue = ReadFile(directory + "/catalogue.json");
     auto rooms = ReadFile(directory + "/rooms.json");
-    if (!catalogue || !rooms) {
-        error = "cannot read the game content in " + directory + " (catalogue.json, rooms.json)";
-        return std::nullopt;
-    }
-    auto content = ParseGameContent(*catalogue, *rooms, error);
-    if (content) content->directory = directory;
+    if (!catalogue || !rooms)
+        return core::Fail(core::ErrorCode::NotFound,
+                          "cannot read the game content in " + directory + " (catalogue.json, rooms.json)");
+    auto content = ParseGameContent(*catalogue, *rooms);
+    if (!content) return core::Fail(core::ErrorCode::Corrupted, directory + ":\n" + content.error().detail);
+    content->directory = directory;
     return content;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/result.h"
 #include "game/world/all_formulas_container.h"
 #include "game/world/room_data.h"
 
@@ -39,10 +39,11 @@ struct GameContent {
     std::vector<RoomContent> rooms;
 };
 
-// Reads catalogue.json and rooms.json from `directory`; on failure returns nothing and says why.
-std::optional<GameContent> LoadGameContent(const std::string& directory, std::string& error);
+// Reads catalogue.json and rooms.json from `directory`. A file that cannot be read fails with
+// NotFound; content that does not read as the game's fails with Corrupted, its detail listing
+// every problem on a line of its own as "<file>: $.<location>: <problem>".
+core::Result<GameContent> LoadGameContent(const std::string& directory);
 // The same from JSON texts (tests build small catalogues this way).
-std::optional<GameContent> ParseGameContent(const std::string& catalogueJson, const std::string& roomsJson,
-                                            std::string& error);
+core::Result<GameContent> ParseGameContent(const std::string& catalogueJson, const std::string& roomsJson);
 
 }  // namespace game

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/log.h"
-#include "engine/loop/engine.h"
-#include "engine/physics/collider2d.h"
-#include "engine/physics/physics_world.h"
-#include "engine/scene/scene.h"
 #include "core/tasks/timers.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/scene.h"
 #include "game/services/ad_policy.h"
 #include "game/services/sound_player.h"
 #include "game/world/animal_interaction_object.h"
@@ -22,23 +19,22 @@
 #include "game/world/savable_object.h"
 
 namespace game {
-namespace {
-std::int32_t Saturate(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
+int House::ExecutionOrder() const {
+    return kHouseInputOrder;
 }
-}  // namespace
-
-int House::ExecutionOrder() const { return kHouseInputOrder; }
 
 void House::Awake() {
     Animals.clear();
     UnlockedFormulas.clear();
-    Instance = this;
+    GetScene().Services().Set<House>(engine::MakeRef(this));
 }
 
 void House::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    GetScene().Services().Clear<House>(this);
+}
+
+GameCamera* House::Camera() const {
+    return GetScene().Services().Get<GameCamera>().Get();
 }
 
 // ---- start-up ---------------------------------------------------------------------------------
@@ -48,11 +44,11 @@ void House::Start() {
     Foods.fill(now);
 
     SavedHouse saved;
-    HouseSaver* saver = HouseSaver::Instance;
+    HouseSaver* saver = GetScene().Services().Get<HouseSaver>().Get();
     if (saver && saver->LoadHouse(saved)) {
         RestoreSavedGame(saved);
     } else {
-        if (GameCamera::Instance) GameCamera::Instance->SetRoom(FormulaRarity::Common, false);
+        if (GameCamera* cam = Camera()) cam->SetRoom(FormulaRarity::Common, false);
         if (allFormulasContainer)
             for (const auto& f : allFormulasContainer->formulas)
                 if (f.UnlockedByDefault) UnlockedFormulas.push_back(&f);
@@ -64,15 +60,15 @@ void House::Start() {
 void House::RestoreSavedGame(const SavedHouse& saved) {
     for (const auto& a : saved.savedAnimals) RestoreAnimal(a);
 
-    Coins = saved.coins;
-    Energy = saved.energy;
+    wallet.Coins = saved.coins;
+    wallet.Energy = saved.energy;
     lastRewardTime = saved.lastRewardTime;
     rewardsCollected = saved.rewardsCollected;
     if (saved.foods.size() == Foods.size()) std::copy(saved.foods.begin(), saved.foods.end(), Foods.begin());
 
     // An unknown room number from a corrupt document falls back to the daycare.
     auto room = EnumOrZero<FormulaRarity, kFormulaRarityCount>(saved.currentRoom);
-    if (GameCamera* cam = GameCamera::Instance) {
+    if (GameCamera* cam = Camera()) {
         cam->SetRoom(room, false);
         auto live = LiveAnimals();
         for (auto it = live.rbegin(); it != live.rend(); ++it) {
@@ -88,13 +84,7 @@ void House::RestoreSavedGame(const SavedHouse& saved) {
         for (auto& ref : savableObjects) {
             SavableObject* item = ref.Get();
             if (!item || item->UniqueId != s.uniqueId) continue;
-            item->IsOn = s.IsOn;
-            item->IsReady = s.IsReady;
-            item->IsOpened = s.IsOpened;
-            item->State = s.State;
-            item->TargetPos = s.TargetPos;
-            item->DeltaTime = s.DeltaTime;
-            item->Unlocked = s.Unlocked;
+            item->state = s.state;
             break;
         }
     }
@@ -104,7 +94,8 @@ void House::RestoreSavedGame(const SavedHouse& saved) {
         for (const auto& f : allFormulasContainer->formulas) {
             for (const auto& id : saved.unlockedFormulas)
                 if (id == f.UniqueId) UnlockedFormulas.push_back(&f);
-            if (f.UnlockedByDefault && std::find(UnlockedFormulas.begin(), UnlockedFormulas.end(), &f) == UnlockedFormulas.end())
+            if (f.UnlockedByDefault &&
+                std::find(UnlockedFormulas.begin(), UnlockedFormulas.end(), &f) == UnlockedFormulas.end())
                 UnlockedFormulas.push_back(&f);
         }
     }
@@ -122,21 +113,15 @@ void House::RestoreSavedGame(const SavedHouse& saved) {
 void House::RestoreAnimal(const SavedAnimal& saved) {
     // A formula no longer in the catalogue: the lookup has logged its warning; the animal is
     // skipped so the rest of the house still loads (and is not lost at the next save).
-    const GrowFormula* formula = allFormulasContainer ? allFormulasContainer->GetFormulaByUniqueId(saved.animalId) : nullptr;
+    const GrowFormula* formula =
+        allFormulasContainer ? allFormulasContainer->GetFormulaByUniqueId(saved.animalId) : nullptr;
     if (!formula) return;
     GrowingAnimal* animal = AddAnimal(formula, false);
     if (!animal) return;
     DevelopedStage* stage = animal->DevelopedStage();
     if (!stage) return;
-    stage->CurrentStage = EnumOrZero<Stage, kStageCount>(saved.stage);
-    stage->EggHatchTime = saved.eggTime;
-    stage->CurrentEggClicks = saved.eggClicks;
-    stage->CurrentEggFeeds = saved.eggFeeds;
-    stage->NeedsTimer = saved.needsTime;
-    stage->MovementPatternTimer = saved.movementPatternTimer;
-    stage->CurrentMovementPattern = EnumOrZero<MovementPattern, kMovementPatternCount>(saved.movementPattern);
-    stage->CurrentNeed = EnumOrZero<Need, kNeedCount>(saved.currentNeed);
-    stage->NeedsFullfillTimer = saved.needsFullfillTimer;
+    stage->state = saved.state;
+    stage->state.RepairEnumerations();
 
     if (saved.savedPos.SqrMagnitude() >= 1e-10f) animal->Object().SetWorldPosition(saved.savedPos);
     if (!saved.nestId.empty()) {
@@ -174,7 +159,7 @@ GrowingAnimal* House::AddAnimal(const GrowFormula* formula, bool newAnimal) {
         } else {
             core::Log::Warning("No free nests");
         }
-        if (GameCamera* cam = GameCamera::Instance) {
+        if (GameCamera* cam = Camera()) {
             cam->SetRoom(formula->Rarity, false);
             if (services.analytics) services.analytics->LogAreaChanged(formula->Rarity);
             if (room) cam->SetTargetPos(room->nestsCameraPos);
@@ -238,22 +223,18 @@ std::vector<GrowingAnimal*> House::LiveAnimals() const {
 
 // ---- currencies -------------------------------------------------------------------------------
 
-void House::SetCurrency(CurrencyType type, std::int64_t value) {
-    (type == CurrencyType::Energy ? Energy : Coins) = Saturate(value);
-}
-
-void House::AddCurrency(CurrencyType type, int amount, CurrencyAnimationType animationType, core::Vec3 animationPos,
-                        int animationAmount, CurrencySources analyticsParameter) {
+void House::AddCurrency(CurrencyType type, int amount, CurrencySources analyticsParameter,
+                        CurrencyAnimation animation) {
+    wallet.Earn(type, amount);
+    bool flies = animation.type == CurrencyAnimationType::FlyTo;
     if (type == CurrencyType::Energy) {
-        SetCurrency(type, std::int64_t{Energy} + amount);
         if (services.analytics) services.analytics->LogEnergyEarned(analyticsParameter, amount);
-        if (Energy > MaxEnergy) Energy = MaxEnergy;
     } else {
-        SetCurrency(type, std::int64_t{Coins} + amount);
         if (services.analytics) services.analytics->LogCoinsEarned(analyticsParameter, amount);
-        if (animationType == CurrencyAnimationType::FlyTo && uiParticlesParent) {
-            engine::SceneObject& effect = GetScene().CreateObject("CoinsCollectParticle", uiParticlesParent.Get());
-            effect.SetWorldPosition(animationPos);
+        if (flies && uiParticlesParent) {
+            engine::SceneObject& effect =
+                GetScene().CreateObject("CoinsCollectParticle", uiParticlesParent.Get());
+            effect.SetWorldPosition(animation.position);
             engine::ObjectRef handle = effect.Handle();
             GetEngine().GetTimers().After(effect.Lifetime(), 1.0, [handle] {
                 if (auto* o = handle.Get()) o->GetScene().Destroy(*o);
@@ -261,8 +242,8 @@ void House::AddCurrency(CurrencyType type, int amount, CurrencyAnimationType ani
         }
     }
     if (services.screens) services.screens->RefreshCurrencyDisplays(1.0f);
-    if (animationType == CurrencyAnimationType::FlyTo) {
-        if (services.screens) services.screens->FlyCurrencyIcons(type, animationPos, animationAmount);
+    if (flies) {
+        if (services.screens) services.screens->FlyCurrencyIcons(type, animation.position, animation.amount);
         if (services.sounds) services.sounds->PlaySound(SoundType::CoinsStartFlyingIntoTheCounter);
     }
 }
@@ -272,12 +253,12 @@ void House::RemoveCurrency(CurrencyType type, int amount, CurrencySinks analytic
 }
 
 void House::RemoveCurrency(CurrencyType type, int amount, const std::string& analyticsParameter) {
-    if (type == CurrencyType::Energy) {
-        SetCurrency(type, std::int64_t{Energy} - amount);
-        if (services.analytics) services.analytics->LogEnergySpent(analyticsParameter, amount);
-    } else {
-        SetCurrency(type, std::int64_t{Coins} - amount);
-        if (services.analytics) services.analytics->LogCoinsSpent(analyticsParameter, amount);
+    wallet.Spend(type, amount);
+    if (services.analytics) {
+        if (type == CurrencyType::Energy)
+            services.analytics->LogEnergySpent(analyticsParameter, amount);
+        else
+            services.analytics->LogCoinsSpent(analyticsParameter, amount);
     }
     if (services.screens) services.screens->RefreshCurrencyDisplays(0);
 }
@@ -293,7 +274,7 @@ void House::HideHouse() {
         _hiddenObjects.push_back(child->Handle());
     }
     for (GrowingAnimal* a : LiveAnimals()) a->Object().SetActive(false);
-    if (GameCamera::Instance) GameCamera::Instance->PauseCamera();
+    if (GameCamera* cam = Camera()) cam->PauseCamera();
     _hidden = true;
     if (services.ads) services.ads->UpdateBannerOnAction(BannerActionType::HideHouse);
     if (ISoundPlayer* s = services.sounds) {
@@ -309,7 +290,7 @@ void House::ShowHouse() {
         if (engine::SceneObject* o = ref.Get()) o->SetActive(true);
     _hiddenObjects.clear();
     for (GrowingAnimal* a : LiveAnimals()) a->Object().SetActive(true);
-    if (GameCamera::Instance) GameCamera::Instance->ResumeCamera();
+    if (GameCamera* cam = Camera()) cam->ResumeCamera();
     _hidden = false;
     if (services.screens && services.screens->IsFormulaBookOpen()) return;
     if (services.ads) services.ads->UpdateBannerOnAction(BannerActionType::ShowHouse);
@@ -320,133 +301,21 @@ void House::ShowHouse() {
     }
 }
 
-// ---- input ------------------------------------------------------------------------------------
-
-ISelectable* House::Selected() const { return _selectedObject ? _selected : nullptr; }
-
-void House::Select(ISelectable* selectable) {
-    _selected = selectable;
-    _selectedObject = selectable ? selectable->GetTransform().Handle() : engine::ObjectRef();
-}
-
-bool House::IsPointerOverUI() const { return GetEngine().Input().IsPointerOverUI(); }
-
-core::Vec3 House::PointerWorld() const {
-    const engine::Camera* cam = GetScene().MainCamera();
-    return cam ? cam->ScreenToWorld(GetEngine().Input().Position()) : core::Vec3{};
-}
-
-void House::Update() { HandleInput(); }
-
-void House::HandleInput() {
-    const engine::PointerInput& input = GetEngine().Input();
-    if (input.Released() && DropSelection(true)) return;
-
-    if (ISelectable* selected = Selected()) {
-        const engine::Camera* cam = GetScene().MainCamera();
-        if (!cam) return;
-        engine::SceneObject& obj = selected->GetTransform();
-        core::Vec3 p = PointerWorld() + core::Vec3{_offset.x, _offset.y, 0};
-        p.z = obj.WorldPosition().z;
-        core::Vec3 v = cam->WorldToViewport(p);
-        v.x = core::Clamp(v.x, 0.07f, 0.93f);
-        v.y = core::Clamp(v.y, 0.01f, 0.93f);
-        obj.SetWorldPosition(cam->ViewportToWorld(v));
-        return;
-    }
-
-    if (!input.Pressed() || IsPointerOverUI()) return;
-    if (GameCamera* gc = GameCamera::Instance; gc && (gc->IsMovingToTarget() || gc->IsPaused())) return;
-
-    ISelectable* hovered = nullptr;
-    if (!GetHoveredObject(hovered, nullptr)) return;
-    if (hovered->CanPickup()) {
-        Select(hovered);
-        core::Vec3 p = hovered->GetTransform().WorldPosition();
-        core::Vec3 w = PointerWorld();
-        _offset = {p.x - w.x, p.y - w.y};
-        hovered->OnPickup();
-    } else {
-        if (services.analytics) services.analytics->LogItemUsed(hovered->SelectableClassName());
-        hovered->OnClick();
-    }
-}
-
-bool House::GetHoveredObject(ISelectable*& hovered, ISelectable* ignore) const {
-    hovered = nullptr;
-    core::Vec3 w = PointerWorld();
-    int best = 0;
-    for (engine::Collider2D* c : engine::PhysicsWorld::Of(GetScene()).OverlapPointAll({w.x, w.y})) {
-        ISelectable* candidate = c->Object().GetComponentInParent<ISelectable>();
-        if (!candidate || candidate == ignore) continue;
-        int order = candidate->GetSortingOrder();
-        if (!hovered || order > best) {
-            hovered = candidate;
-            best = order;
-        }
-    }
-    return hovered != nullptr;
-}
-
-bool House::DropSelection(bool passHoveredObject) {
-    ISelectable* selected = Selected();
-    if (!selected) {
-        Select(nullptr);
-        return false;
-    }
-    ISelectable* hovered = nullptr;
-    if (passHoveredObject) GetHoveredObject(hovered, selected);
-    Select(nullptr);
-    selected->OnDrop(hovered);
-    return true;
-}
-
-// ---- floor helpers ----------------------------------------------------------------------------
-
-namespace {
-bool Covers(const core::Box2& box, float x) { return box.Contains({x, box.center.y}); }
-}  // namespace
-
-bool House::IsPointOnGround(core::Vec3 point, const RoomData& roomData) {
-    for (const auto& box : roomData.groundColliders)
-        if (box.Contains(point.XY())) return true;
-    return false;
-}
-
-core::Vec3 House::GetClosestGroundPoint(core::Vec3 from, const RoomData& roomData) {
-    if (roomData.groundColliders.empty()) return from;
-    const core::Box2* chosen = &roomData.groundColliders.front();
-    for (const auto& box : roomData.groundColliders)
-        if (Covers(box, from.x)) {
-            chosen = &box;
-            break;
-        }
-    core::Vec2 p = chosen->ClosestPoint(from.XY());
-    return {p.x, p.y, 0};
-}
-
-core::Vec3 House::GetHighestGroundPoint(core::Vec3 from, const RoomData& roomData) {
-    for (const auto& box : roomData.groundColliders)
-        if (Covers(box, from.x) && box.Top() < from.y) from.y = box.Top();
-    return from;
-}
-
-core::Vec3 House::GetLowestGroundPoint(core::Vec3 from, const RoomData& roomData) {
-    for (const auto& box : roomData.groundColliders)
-        if (Covers(box, from.x) && box.Bottom() > from.y) from.y = box.Bottom();
-    return from;
-}
-
 // ---- overlays ---------------------------------------------------------------------------------
 
-engine::ObjectRef House::CreateOverlay(const engine::ObjectRef& parent, const char* kind, DevelopedStage& animal) {
+engine::ObjectRef House::CreateOverlay(const engine::ObjectRef& parent, const char* kind,
+                                       DevelopedStage& animal) {
     engine::SceneObject& o = GetScene().CreateObject(kind, parent.Get());
     o.AddComponent<AnimalOverlay>(kind, engine::MakeRef(&animal));
     return o.Handle();
 }
 
-engine::ObjectRef House::CreateTimer(DevelopedStage& a) { return CreateOverlay(eggTimerParent, "PanelHouseTimer", a); }
-engine::ObjectRef House::CreateEmoticonsPanel(DevelopedStage& a) { return CreateOverlay(emoticonsParent, "PanelEmoticons", a); }
+engine::ObjectRef House::CreateTimer(DevelopedStage& a) {
+    return CreateOverlay(eggTimerParent, "PanelHouseTimer", a);
+}
+engine::ObjectRef House::CreateEmoticonsPanel(DevelopedStage& a) {
+    return CreateOverlay(emoticonsParent, "PanelEmoticons", a);
+}
 engine::ObjectRef House::CreateUpgradeButtonPanel(DevelopedStage& a) {
     return CreateOverlay(upgradeButtonParent, "PanelUpgradeButton", a);
 }

@@ -13,30 +13,36 @@
 #include "game/world/all_formulas_container.h"
 #include "game/world/house_services.h"
 #include "game/world/room_data.h"
-#include "game/world/selectable.h"
+#include "game/world/wallet.h"
 
 namespace game {
 
 class GrowingAnimal;
 class DevelopedStage;
 class HouseNest;
+class GameCamera;
 class SavableObject;
 struct SavedHouse;
 
-// The game in progress: animals, unlocked formulas, coins and energy, the daily-reward
-// bookkeeping and the foods' ready times. Also the rooms, the dispatcher of touch input in the
-// house, and the floor helpers shared by animals and items.
+// How a currency change is shown: popped in place, or flown from `position` to the counter as
+// `amount` icons.
+struct CurrencyAnimation {
+    CurrencyAnimationType type = CurrencyAnimationType::Pop;
+    core::Vec3 position;
+    int amount = 0;
+};
+
+// The game in progress: animals, unlocked formulas, the wallet, the daily-reward bookkeeping and
+// the foods' ready times, and the rooms they live in. Touch input is HouseInput's.
 class House : public engine::Behaviour {
 public:
-    static inline House* Instance = nullptr;
-    static constexpr std::int32_t MaxEnergy = 200;
+    static constexpr std::int32_t MaxEnergy = Wallet::MaxEnergy;
     static constexpr int FoodRegenerationTime = 300;  // seconds
 
     // State of the game in progress (all saved).
     std::vector<engine::Ref<GrowingAnimal>> Animals;
     std::vector<const GrowFormula*> UnlockedFormulas;
-    std::int32_t Coins = 0;
-    std::int32_t Energy = 20;
+    Wallet wallet;
     std::string lastRewardTime;
     std::int32_t rewardsCollected = 0;
     std::array<core::Ticks, kFoodTypeCount> Foods{};
@@ -54,7 +60,6 @@ public:
     int ExecutionOrder() const override;
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
     GrowingAnimal* AddAnimal(const GrowFormula* formula, bool newAnimal);
@@ -66,31 +71,15 @@ public:
     std::vector<GrowingAnimal*> LiveAnimals() const;
     int AnimalCount() const { return static_cast<int>(LiveAnimals().size()); }
 
-    // The only ways to change the currencies. Energy earned is capped at MaxEnergy; spending is not
-    // refused here (callers check the balance first). Sums saturate at the 32-bit range.
-    void AddCurrency(CurrencyType type, int amount, CurrencyAnimationType animationType, core::Vec3 animationPos,
-                     int animationAmount, CurrencySources analyticsParameter);
+    // The only ways to change the currencies: the wallet's arithmetic, logged and shown.
+    void AddCurrency(CurrencyType type, int amount, CurrencySources analyticsParameter,
+                     CurrencyAnimation animation = {});
     void RemoveCurrency(CurrencyType type, int amount, CurrencySinks analyticsParameter);
     void RemoveCurrency(CurrencyType type, int amount, const std::string& analyticsParameter);
 
     void HideHouse();
     void ShowHouse();
     bool IsHidden() const { return _hidden; }
-
-    // Ends a drag; true if something was being dragged.
-    bool DropSelection(bool passHoveredObject);
-    // The topmost selectable under the pointer, skipping `ignore`.
-    bool GetHoveredObject(ISelectable*& hovered, ISelectable* ignore) const;
-    // The object being dragged, or null (also once it has been destroyed).
-    ISelectable* Selected() const;
-    bool IsPointerOverUI() const;
-
-    // Floor helpers. Floor boxes are axis-aligned; a box covers x when (x, box centre height) is
-    // inside it; edges count as inside.
-    static bool IsPointOnGround(core::Vec3 point, const RoomData& roomData);
-    static core::Vec3 GetClosestGroundPoint(core::Vec3 from, const RoomData& roomData);
-    static core::Vec3 GetHighestGroundPoint(core::Vec3 from, const RoomData& roomData);
-    static core::Vec3 GetLowestGroundPoint(core::Vec3 from, const RoomData& roomData);
 
     // Overlay factories: one screen view bound to an animal, created under its layer.
     engine::ObjectRef CreateTimer(DevelopedStage& animal);
@@ -101,15 +90,10 @@ public:
 private:
     void RestoreSavedGame(const SavedHouse& saved);
     void RestoreAnimal(const struct SavedAnimal& saved);
-    void HandleInput();
-    void Select(ISelectable* selectable);
-    core::Vec3 PointerWorld() const;
-    engine::ObjectRef CreateOverlay(const engine::ObjectRef& parent, const char* kind, DevelopedStage& animal);
-    void SetCurrency(CurrencyType type, std::int64_t value);
+    GameCamera* Camera() const;
+    engine::ObjectRef CreateOverlay(const engine::ObjectRef& parent, const char* kind,
+                                    DevelopedStage& animal);
 
-    ISelectable* _selected = nullptr;
-    engine::ObjectRef _selectedObject;
-    core::Vec2 _offset;
     std::vector<engine::ObjectRef> _hiddenObjects;
     bool _hidden = false;
 };

@@ -1,6 +1,7 @@
 #include "game/world/house_saver.h"
 
 #include "core/log.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/world/animal_interaction_object.h"
 #include "game/world/developed_stage.h"
@@ -12,8 +13,17 @@
 
 namespace game {
 
+void HouseSaver::Awake() {
+    GetScene().Services().Set<HouseSaver>(engine::MakeRef(this));
+}
+
+void HouseSaver::OnDestroy() {
+    GetScene().Services().Clear<HouseSaver>(this);
+}
+
 void HouseSaver::OnApplicationFocus(bool hasFocus) {
-    if (!hasFocus && House::Instance) SaveHouse(*House::Instance);
+    if (hasFocus) return;
+    if (House* house = GetScene().Services().Get<House>().Get()) (void)SaveHouse(*house);
 }
 
 bool HouseSaver::LoadHouse(SavedHouse& savedHouse) {
@@ -26,9 +36,13 @@ bool HouseSaver::LoadHouse(SavedHouse& savedHouse) {
     return true;
 }
 
-void HouseSaver::SaveHouse(const House& house) {
-    _store.Save(Capture(house));
-    core::Log::Info("GameSaved");
+core::Status HouseSaver::SaveHouse(const House& house) {
+    core::Status saved = _store.Save(Capture(house));
+    if (saved)
+        core::Log::Info("GameSaved");
+    else
+        core::Log::Error("The game could not be saved: " + saved.error().Text());
+    return saved;
 }
 
 SavedHouse HouseSaver::Capture(const House& house) {
@@ -38,32 +52,23 @@ SavedHouse HouseSaver::Capture(const House& house) {
         if (animal->Formula) a.animalId = animal->Formula->UniqueId;
         if (HouseNest* nest = animal->HouseNest.Get()) a.nestId = nest->UniqueId;
         if (DevelopedStage* d = animal->DevelopedStage()) {
-            a.stage = ToInt(d->CurrentStage);
+            a.state = d->state;
             a.savedPos = d->TargetPos();
-            a.eggTime = d->EggHatchTime;
-            a.eggClicks = d->CurrentEggClicks;
-            a.eggFeeds = d->CurrentEggFeeds;
-            a.needsTime = d->NeedsTimer;
-            a.movementPatternTimer = d->MovementPatternTimer;
-            a.movementPattern = ToInt(d->CurrentMovementPattern);
-            a.currentNeed = ToInt(d->CurrentNeed);
             if (auto* item = d->CurrentInteractionObject.Get()) a.animalInteractionObjectId = item->UniqueId;
-            a.needsFullfillTimer = d->NeedsFullfillTimer;
         }
         s.savedAnimals.push_back(std::move(a));
     }
-    s.coins = house.Coins;
-    s.energy = house.Energy;
+    s.coins = house.wallet.Coins;
+    s.energy = house.wallet.Energy;
     s.lastRewardTime = house.lastRewardTime;
     s.rewardsCollected = house.rewardsCollected;
     s.foods.assign(house.Foods.begin(), house.Foods.end());
-    if (GameCamera::Instance && GameCamera::Instance->CurrentRoomData)
-        s.currentRoom = ToInt(GameCamera::Instance->CurrentRoomData->roomRarity);
+    if (GameCamera* cam = house.GetScene().Services().Get<GameCamera>().Get(); cam && cam->CurrentRoomData)
+        s.currentRoom = ToInt(cam->CurrentRoomData->roomRarity);
     for (const auto& ref : house.savableObjects) {
         const SavableObject* item = ref.Get();
         if (!item) continue;
-        s.savableObjects.push_back({item->UniqueId, item->IsReady, item->IsOpened, item->State, item->IsOn,
-                                    item->TargetPos, item->DeltaTime, item->Unlocked});
+        s.savableObjects.push_back({item->UniqueId, item->state});
     }
     for (const GrowFormula* f : house.UnlockedFormulas) s.unlockedFormulas.push_back(f->UniqueId);
     if (IHouseScreens* screens = house.services.screens) {

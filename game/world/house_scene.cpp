@@ -9,6 +9,7 @@
 #include "game/world/developed_stage.h"
 #include "game/world/game_camera.h"
 #include "game/world/house.h"
+#include "game/world/house_input.h"
 #include "game/world/house_nest.h"
 
 namespace game {
@@ -23,14 +24,15 @@ engine::SpriteRenderer& AddSprite(engine::SceneObject& o, const SpriteArt& art, 
     return r;
 }
 
-engine::Ref<engine::SpriteRenderer> AddLook(engine::Scene& scene, engine::SceneObject& parent, const char* name,
-                                            const SpriteArt& art) {
+engine::Ref<engine::SpriteRenderer> AddLook(engine::Scene& scene, engine::SceneObject& parent,
+                                            const char* name, const SpriteArt& art) {
     engine::SceneObject& o = scene.CreateObject(name, &parent);
     return engine::MakeRef(&AddSprite(o, art, 10));
 }
 }  // namespace
 
-GrowingAnimal& InstantiateAnimal(engine::Scene& scene, const GrowFormula& formula, engine::SceneObject* parent) {
+GrowingAnimal& InstantiateAnimal(engine::Scene& scene, const GrowFormula& formula,
+                                 engine::SceneObject* parent) {
     const AnimalTemplate& t = formula.Template;
     engine::SceneObject& root = scene.CreateObject(t.Name, parent);
     auto& animal = root.AddComponent<GrowingAnimal>();
@@ -49,7 +51,8 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
     // The camera, with the black fade of room changes in front of everything.
     engine::SceneObject& camObject = scene.CreateObject("Main Camera");
     camObject.SetLocalPosition({0, 0, -10});
-    auto& camera = camObject.AddComponent<engine::Camera>(scene.GetEngine().GetScreen(), content.cameraOrthographicSize);
+    auto& camera =
+        camObject.AddComponent<engine::Camera>(scene.GetEngine().GetScreen(), content.cameraOrthographicSize);
     engine::SceneObject& fadeObject = scene.CreateObject("ScreenFade", &camObject);
     fadeObject.SetLocalPosition({0, 0, 10});
     auto& fade = fadeObject.AddComponent<engine::ShapeRenderer>();
@@ -74,6 +77,7 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
 
     engine::SceneObject& houseObject = scene.CreateObject("House");
     auto& house = houseObject.AddComponent<House>();
+    houseObject.AddComponent<HouseInput>().analytics = services.analytics;
     house.allFormulasContainer = &content.catalogue;
     house.services = services;
     house.eggTimerParent = eggTimers.Handle();
@@ -93,13 +97,14 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
         AddSprite(bg, room.background, kBackgroundOrder);
         for (const PlacedArt& dec : room.decorations) {
             engine::SceneObject& o = scene.CreateObject(dec.art.image, &roomObject);
-            o.SetWorldPosition({room.data.roomCenter.x + dec.position.x, dec.position.y, dec.position.z});
+            o.SetWorldPosition(dec.position);
             AddSprite(o, dec.art, dec.sortingOrder);
         }
         RoomData data = room.data;
         int index = 1;
         for (const NestContent& n : room.nests) {
-            engine::SceneObject& nestObject = scene.CreateObject("Nest " + std::to_string(index++), &roomObject);
+            engine::SceneObject& nestObject =
+                scene.CreateObject("Nest " + std::to_string(index++), &roomObject);
             nestObject.SetWorldPosition(n.position);
             auto& nest = nestObject.AddComponent<HouseNest>();
             nest.UniqueId = n.UniqueId;

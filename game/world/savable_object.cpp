@@ -8,7 +8,7 @@ namespace game {
 int SavableObject::ExecutionOrder() const { return kItemsOrder; }
 
 void SavableObject::Start() {
-    if (SoldInTheShop && !Unlocked) Object().SetActive(false);
+    if (SoldInTheShop && !state.Unlocked) Object().SetActive(false);
 }
 
 }  // namespace game

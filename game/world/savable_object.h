@@ -2,23 +2,16 @@
 #include <cstdint>
 #include <string>
 
-#include "core/math.h"
+#include "game/world/savable_state.h"
 #include "game/world/unique_id.h"
 #include "game/world/world_types.h"
 
 namespace game {
 
-// A house item with saved state. The eight fields are saved for every item; each kind of item
-// gives them its own meaning.
+// A house item with saved state: its id and its state are saved for every item.
 class SavableObject : public UniqueIdComponent {
 public:
-    bool IsReady = false;
-    bool IsOpened = false;
-    std::int32_t State = 0;
-    bool IsOn = false;
-    core::Vec3 TargetPos;
-    float DeltaTime = 0;
-    bool Unlocked = false;
+    SavableState state;
 
     // Authored.
     FormulaRarity room = FormulaRarity::Common;

@@ -5,37 +5,30 @@
 
 #include "core/math.h"
 #include "core/ticks.h"
+#include "game/world/developed_stage_state.h"
+#include "game/world/savable_state.h"
 
 namespace game {
 
-// The saved game as plain records. Enumerations are kept as the raw numbers read, so that the
-// house can map numbers it does not know to safe values when it applies them.
+// The saved game as plain records. Enumerations keep the numbers read, even ones they do not
+// name, so that the house can map them to safe values when it applies them.
+//
+// An animal's lifecycle is its developed stage's state, copied whole; in the document its fields
+// are "stage", "eggTime", "eggClicks", "eggFeeds", "needsTime", "movementPatternTimer",
+// "movementPattern", "currentNeed" and "needsFullfillTimer".
 struct SavedAnimal {
     std::string animalId;
-    std::int32_t stage = 0;
     core::Vec3 savedPos;
     std::string nestId;
-    core::Ticks eggTime = 0;
-    std::int32_t eggClicks = 0;
-    std::int32_t eggFeeds = 0;
-    float needsTime = 0;
-    float movementPatternTimer = 0;
-    std::int32_t movementPattern = 0;
-    std::int32_t currentNeed = 0;
+    DevelopedStageState state;
     std::int32_t nextNeed = 0;  // always written as 0, never read
     std::string animalInteractionObjectId;
-    core::Ticks needsFullfillTimer = 0;
 };
 
+// An item's state, copied whole, under its id.
 struct SavedSavableObject {
     std::string uniqueId;
-    bool IsReady = false;
-    bool IsOpened = false;
-    std::int32_t State = 0;
-    bool IsOn = false;
-    core::Vec3 TargetPos;
-    float DeltaTime = 0;
-    bool Unlocked = false;
+    SavableState state;
 };
 
 struct SavedHouse {

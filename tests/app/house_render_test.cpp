@@ -15,9 +15,8 @@ namespace {
 TEST(HouseRenderSmokeTest, TheHouseDrawsARoomWithNestsAndEggs) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string contentDir = std::string(NESTLING_BUILD_DIR) + "/content";
-    std::string error;
-    auto content = game::LoadGameContent(contentDir, error);
-    ASSERT_TRUE(content) << error;
+    auto content = game::LoadGameContent(contentDir);
+    ASSERT_TRUE(content) << content.error().Text();
     SessionOptions so;
     so.utcStart = core::TicksFromUnixMicros(1'767'225'600'000'000);
     GameSession session(std::move(*content), so, std::make_unique<platform::MemoryStoredSettings>());

@@ -22,7 +22,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 using testing::UnorderedElementsAre;
 
 fs::path SourceDir() {
@@ -46,6 +45,13 @@ protected:
         ASSERT_TRUE(fs::is_regular_file(_root / "content/rooms.json"));
         catalogue = json::parse(ReadText(_root / "content/catalogue.json"));
         rooms = json::parse(ReadText(_root / "content/rooms.json"));
+        auto loaded = Load(catalogue, rooms);
+        ASSERT_TRUE(loaded) << loaded.error().Text();
+        content = std::move(*loaded);
+    }
+
+    static core::Result<game::GameContent> Load(const json& catalogueJson, const json& roomsJson) {
+        return game::ParseGameContent(catalogueJson.dump(), roomsJson.dump());
     }
 
     fs::path ArtDir() const { return _root / "content/art"; }
@@ -53,17 +59,18 @@ protected:
 
     json catalogue;
     json rooms;
+    game::GameContent content;
 
 private:
     fs::path _root;
 };
 
 TEST_F(ShippedContent, CatalogueMeetsTheGamesRules) {
-    EXPECT_THAT(CheckCatalogue(catalogue), IsEmpty());
+    EXPECT_THAT(CheckCatalogue(content.catalogue), IsEmpty());
 }
 
 TEST_F(ShippedContent, RoomsMeetTheGamesRules) {
-    EXPECT_THAT(CheckRooms(rooms), IsEmpty());
+    EXPECT_THAT(CheckRooms(content), IsEmpty());
 }
 
 TEST_F(ShippedContent, EveryPictureKeyHasAnAuthoredPicture) {
@@ -75,7 +82,7 @@ TEST_F(ShippedContent, EveryPictureKeyHasAnAuthoredPicture) {
 TEST_F(ShippedContent, EveryReleasedIdIsStillDefined) {
     auto released = ParseIdList(ReadText(Root() / "tests/content/released_ids.txt"));
     ASSERT_FALSE(released.empty());
-    EXPECT_THAT(CheckReleasedIds(released, catalogue, rooms), IsEmpty());
+    EXPECT_THAT(CheckReleasedIds(released, content), IsEmpty());
 }
 
 TEST_F(ShippedContent, EveryPictureStandsAlone) {
@@ -88,8 +95,9 @@ TEST_F(ShippedContent, EveryPictureStandsAlone) {
     EXPECT_GT(pictures, 0);
 }
 
-// Each fault is one change to the shipped content that the game could not live with; the
-// checks must name it. Starting from the real files keeps every other rule satisfied.
+// Each fault is one change to the shipped content that the game could not live with; the loader
+// (for what does not read) or the checks (for what breaks a rule) must name it. Starting from the
+// real files keeps every other rule satisfied.
 struct Fault {
     const char* name;
     bool inRooms;
@@ -113,13 +121,15 @@ const Fault kFaults[] = {
      "duplicate UniqueId"},
     {"EmptyFormulaId", false, [](json& c) { Formula(c, 2)["UniqueId"] = ""; },
      "UniqueId is missing or empty"},
-    {"RarityOutOfRange", false, [](json& c) { Formula(c, 11)["Rarity"] = 3; }, "Rarity must be"},
-    {"RarityAsText", false, [](json& c) { Formula(c, 11)["Rarity"] = "Legendary"; }, "Rarity must be"},
+    {"RarityOutOfRange", false, [](json& c) { Formula(c, 11)["Rarity"] = 3; },
+     "$.formulas[11].Rarity: 3 is outside 0..2"},
+    {"RarityAsText", false, [](json& c) { Formula(c, 11)["Rarity"] = "Legendary"; },
+     "$.formulas[11].Rarity: expected"},
     {"FeatureOutOfRange", false,
      [](json& c) {
          Formula(c, 1)["FormulaElements"] = {1, 4};
      },
-     "not a feature"},
+     "$.formulas[1].FormulaElements[1]: 4 is outside 0..3"},
     {"FeatureRepeatedBackToBack", false,
      [](json& c) {
          Formula(c, 1)["FormulaElements"] = {2, 2};
@@ -150,7 +160,7 @@ const Fault kFaults[] = {
      "TimeBeforeHatch 300"},
     {"LongNeed", false, [](json& c) { Formula(c, 0)["NeedsFullfillTime"] = 180; }, "NeedsFullfillTime 180"},
     {"UnknownPieceKind", false, [](json& c) { Formula(c, 0)["UnlockData"][0]["elementType"] = 8; },
-     "elementType 8"},
+     "$.formulas[0].UnlockData[0].elementType: 8 is outside 0..7"},
     {"PieceProducesItself", false,
      [](json& c) {
          auto& piece = Formula(c, 0)["UnlockData"][0];
@@ -160,7 +170,8 @@ const Fault kFaults[] = {
     {"TooManyPiecesToSpawn", false, [](json& c) { Formula(c, 0)["UnlockData"][0]["countToSpawn"] = 12; },
      "countToSpawn 12"},
     {"OnePieceKind", false, [](json& c) { Formula(c, 0)["UnlockData"].erase(1); }, "needs 2..4"},
-    {"NoEggPicture", false, [](json& c) { Formula(c, 0)["AnimalTemplate"].erase("egg"); }, "has no egg"},
+    {"NoEggPicture", false, [](json& c) { Formula(c, 0)["AnimalTemplate"].erase("egg"); },
+     "$.formulas[0].AnimalTemplate.egg: missing"},
     {"NoSilhouette", false, [](json& c) { Formula(c, 0)["SilhouetteAdultSprite"] = ""; },
      "SilhouetteAdultSprite is missing"},
     {"MissingFeatureIcon", false, [](json& c) { c["formulaElementIcons"].erase(2); },
@@ -210,7 +221,7 @@ const Fault kFaults[] = {
      [](json& r) {
          Room(r, 0)["needs"] = {1, 2, 6};
      },
-     "need 6 is not 1..5"},
+     "$.rooms[0].needs[2]: 6 is outside 0..5"},
     {"TooFewNeeds", true,
      [](json& r) {
          Room(r, 0)["needs"] = {1, 2};
@@ -218,35 +229,27 @@ const Fault kFaults[] = {
      "has 2 needs"},
     {"DecorationInFrontOfCreatures", true, [](json& r) { Room(r, 0)["decorations"][0]["sortingOrder"] = 0; },
      "sortingOrder 0"},
-    {"NoBackground", true, [](json& r) { Room(r, 0).erase("background"); }, "background needs"},
+    {"NoBackground", true, [](json& r) { Room(r, 0).erase("background"); }, "$.rooms[0].background: missing"},
 };
 
 class ContentFault : public ShippedContent, public testing::WithParamInterface<Fault> {};
 
 TEST_P(ContentFault, IsReported) {
     const Fault& fault = GetParam();
-    if (fault.inRooms) {
-        fault.apply(rooms);
-        EXPECT_THAT(CheckRooms(rooms), Contains(HasSubstr(fault.reported)));
-    } else {
-        fault.apply(catalogue);
-        EXPECT_THAT(CheckCatalogue(catalogue), Contains(HasSubstr(fault.reported)));
+    fault.apply(fault.inRooms ? rooms : catalogue);
+    auto loaded = Load(catalogue, rooms);
+    if (!loaded) {
+        EXPECT_THAT(loaded.error().detail, HasSubstr(fault.reported));
+        return;
     }
+    Problems problems = fault.inRooms ? CheckRooms(*loaded) : CheckCatalogue(loaded->catalogue);
+    EXPECT_THAT(problems, Contains(HasSubstr(fault.reported)));
 }
 
 INSTANTIATE_TEST_SUITE_P(OneChangeFromShipped, ContentFault, testing::ValuesIn(kFaults),
                          [](const testing::TestParamInfo<Fault>& fault) {
                              return std::string(fault.param.name);
                          });
-
-TEST(ContentChecks, MalformedDocumentsAreReportedNotThrown) {
-    for (const char* text : {"[]", "{}", R"({"formulas": 3, "rooms": "x"})",
-                             R"({"formulas": [7, null, {"UniqueId": 5}], "rooms": [[], {"nests": "no"}]})"}) {
-        json doc = json::parse(text);
-        EXPECT_THAT(CheckCatalogue(doc), Not(IsEmpty())) << text;
-        EXPECT_THAT(CheckRooms(doc), Not(IsEmpty())) << text;
-    }
-}
 
 TEST(ContentChecks, PictureKeysAreFoundAtAnyDepthAndOnlyUnderPictureNames) {
     json doc = json::parse(R"({
@@ -274,23 +277,23 @@ TEST(ContentChecks, AMissingPictureIsReportedOncePerKey) {
 
 TEST_F(ShippedContent, ReleasedIdsMayGrowButNeverShrink) {
     std::vector<std::string> released = {"formula.fox", "nest.home.2"};
-    ASSERT_THAT(CheckReleasedIds(released, catalogue, rooms), IsEmpty());
+    ASSERT_THAT(CheckReleasedIds(released, content), IsEmpty());
 
-    json grown = catalogue;
-    json extra = grown["formulas"][0];
-    extra["UniqueId"] = "formula.new_kind";
-    grown["formulas"].push_back(extra);
-    EXPECT_THAT(CheckReleasedIds(released, grown, rooms), IsEmpty());
+    game::GameContent grown = content;
+    game::GrowFormula extra = grown.catalogue.formulas[0];
+    extra.UniqueId = "formula.new_kind";
+    grown.catalogue.formulas.push_back(extra);
+    EXPECT_THAT(CheckReleasedIds(released, grown), IsEmpty());
 
-    json renamed = catalogue;
-    for (json& f : renamed["formulas"]) {
-        if (f["UniqueId"] == "formula.fox") f["UniqueId"] = "formula.red_fox";
+    game::GameContent renamed = content;
+    for (game::GrowFormula& f : renamed.catalogue.formulas) {
+        if (f.UniqueId == "formula.fox") f.UniqueId = "formula.red_fox";
     }
-    EXPECT_THAT(CheckReleasedIds(released, renamed, rooms), ElementsAre(HasSubstr("formula.fox")));
+    EXPECT_THAT(CheckReleasedIds(released, renamed), ElementsAre(HasSubstr("formula.fox")));
 
-    json moved = rooms;
-    moved["rooms"][1]["nests"].erase(1);
-    EXPECT_THAT(CheckReleasedIds(released, catalogue, moved), ElementsAre(HasSubstr("nest.home.2")));
+    game::GameContent moved = content;
+    moved.rooms[1].nests.erase(moved.rooms[1].nests.begin() + 1);
+    EXPECT_THAT(CheckReleasedIds(released, moved), ElementsAre(HasSubstr("nest.home.2")));
 }
 
 TEST(ContentChecks, IdListSkipsCommentsBlanksAndLineEndings) {

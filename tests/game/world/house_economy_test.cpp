@@ -34,10 +34,10 @@ struct HouseTest : ::testing::Test {
 };
 
 TEST_F(HouseTest, ANewGameStartsInTheDaycareWithTheDefaultFormulasAndEveryFoodReady) {
-    EXPECT_EQ(house().Energy, 20);
-    EXPECT_EQ(house().Coins, 0);
-    ASSERT_NE(GameCamera::Instance->CurrentRoomData, nullptr);
-    EXPECT_EQ(GameCamera::Instance->CurrentRoomData->roomRarity, FormulaRarity::Common);
+    EXPECT_EQ(house().wallet.Energy, 20);
+    EXPECT_EQ(house().wallet.Coins, 0);
+    ASSERT_NE(world.GetGameCamera().CurrentRoomData, nullptr);
+    EXPECT_EQ(world.GetGameCamera().CurrentRoomData->roomRarity, FormulaRarity::Common);
     ASSERT_EQ(house().UnlockedFormulas.size(), 2u);
     EXPECT_EQ(house().UnlockedFormulas[0], F("f.bunny"));
     EXPECT_EQ(house().UnlockedFormulas[1], F("f.chick"));
@@ -49,7 +49,7 @@ TEST_F(HouseTest, ANewGameStartsInTheDaycareWithTheDefaultFormulasAndEveryFoodRe
 struct CurrencyCase {
     CurrencyType type;
     std::int32_t start;
-    int add;     // earned when positive, spent when negative
+    int add;  // earned when positive, spent when negative
     std::int32_t expected;
 };
 
@@ -57,12 +57,12 @@ class CurrencyTest : public HouseTest, public ::testing::WithParamInterface<Curr
 
 TEST_P(CurrencyTest, EarningCapsEnergySpendingIsUncappedAndSumsSaturate) {
     const CurrencyCase& c = GetParam();
-    (c.type == CurrencyType::Energy ? house().Energy : house().Coins) = c.start;
+    (c.type == CurrencyType::Energy ? house().wallet.Energy : house().wallet.Coins) = c.start;
     if (c.add >= 0)
-        house().AddCurrency(c.type, c.add, CurrencyAnimationType::Pop, {}, 1, CurrencySources::daily_reward);
+        house().AddCurrency(c.type, c.add, CurrencySources::daily_reward);
     else
         house().RemoveCurrency(c.type, -c.add, CurrencySinks::merge_animals);
-    EXPECT_EQ(c.type == CurrencyType::Energy ? house().Energy : house().Coins, c.expected);
+    EXPECT_EQ(c.type == CurrencyType::Energy ? house().wallet.Energy : house().wallet.Coins, c.expected);
 }
 
 constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CurrencyTest,
                                            CurrencyCase{CurrencyType::Energy, kMax, 1, 200}));
 
 TEST_F(HouseTest, CurrencyChangesAreLoggedAndShownWithTheirAnimation) {
-    house().AddCurrency(CurrencyType::Coins, 50, CurrencyAnimationType::FlyTo, {1, 2, 0}, 3,
-                        CurrencySources::animal_levelup);
+    house().AddCurrency(CurrencyType::Coins, 50, CurrencySources::animal_levelup,
+                        {CurrencyAnimationType::FlyTo, {1, 2, 0}, 3});
     house().RemoveCurrency(CurrencyType::Energy, 5, CurrencySinks::normal_formula);
     house().RemoveCurrency(CurrencyType::Coins, 250, "Toilet");
     EXPECT_EQ(world.analytics.events,
@@ -98,14 +98,16 @@ TEST_F(HouseTest, NewAnimalsFillTheNestsThenStandAtSpawnPositionsWithAWarning) {
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->HouseNest->UniqueId, "nest.daycare.1");
     EXPECT_EQ(b->HouseNest->UniqueId, "nest.daycare.2");
-    EXPECT_EQ(a->Object().WorldPosition().XY(), house().GetNestById("nest.daycare.1")->Object().WorldPosition().XY());
+    EXPECT_EQ(a->Object().WorldPosition().XY(),
+              house().GetNestById("nest.daycare.1")->Object().WorldPosition().XY());
     EXPECT_EQ(world.log.Count(core::LogLevel::Warning, "No free nests"), 0);
 
     GrowingAnimal* c = house().AddAnimal(F("f.bunny"), true);
     EXPECT_FALSE(c->HouseNest);
     EXPECT_EQ(world.log.Count(core::LogLevel::Warning, "No free nests"), 1);
     const RoomData* room = house().GetRoomData(FormulaRarity::Common);
-    EXPECT_EQ(c->Object().WorldPosition().XY(), room->spawnPositions[2].XY()) << "spawn number = animals before it";
+    EXPECT_EQ(c->Object().WorldPosition().XY(), room->spawnPositions[2].XY())
+        << "spawn number = animals before it";
 
     // Five spawn positions: the sixth animal of the house (counting every room) reuses the first.
     house().AddAnimal(F("f.fox"), true);
@@ -123,8 +125,8 @@ TEST_F(HouseTest, NewAnimalsFillTheNestsThenStandAtSpawnPositionsWithAWarning) {
 
 TEST_F(HouseTest, ANewAnimalTakesTheCameraToItsRoomsNestsAndTheSecondOneAsksForAReview) {
     house().AddAnimal(F("f.fox"), true);
-    EXPECT_EQ(GameCamera::Instance->CurrentRoomData->roomRarity, FormulaRarity::Rare);
-    EXPECT_TRUE(GameCamera::Instance->IsMovingToTarget());
+    EXPECT_EQ(world.GetGameCamera().CurrentRoomData->roomRarity, FormulaRarity::Rare);
+    EXPECT_TRUE(world.GetGameCamera().IsMovingToTarget());
     EXPECT_EQ(world.analytics.events, (std::vector<std::string>{"current_area_changed name=home"}));
     EXPECT_EQ(world.screens.reviewPromptsShown, 0);
     EXPECT_FALSE(world.screens.petBookArrowShown);
@@ -138,7 +140,7 @@ TEST_F(HouseTest, ANewAnimalTakesTheCameraToItsRoomsNestsAndTheSecondOneAsksForA
     EXPECT_EQ(world.screens.reviewPromptsShown, 1) << "once per save";
 
     world.Frame(240);
-    EXPECT_FALSE(GameCamera::Instance->IsMovingToTarget());
+    EXPECT_FALSE(world.GetGameCamera().IsMovingToTarget());
     const RoomData* rare = house().GetRoomData(FormulaRarity::Rare);
     EXPECT_FLOAT_EQ(world.Camera().Object().WorldPosition().x, rare->nestsCameraPos.x)
         << "the glide ends exactly on its target";
@@ -167,7 +169,7 @@ TEST_F(HouseTest, HidingTheHouseHidesItsRoomsAndAnimalsAndPausesTheCamera) {
     house().HideHouse();
     EXPECT_FALSE(daycare->ActiveSelf());
     EXPECT_FALSE(a->Object().ActiveSelf());
-    EXPECT_TRUE(GameCamera::Instance->IsPaused());
+    EXPECT_TRUE(world.GetGameCamera().IsPaused());
     EXPECT_EQ(world.ads.bannerActions, (std::vector<BannerActionType>{BannerActionType::HideHouse}));
     EXPECT_EQ(world.sounds.calls,
               (std::vector<std::string>{"stop HouseGameplayMusicLoop", "mute 1", "loop GrowAreaMusicLoop"}));
@@ -176,8 +178,9 @@ TEST_F(HouseTest, HidingTheHouseHidesItsRoomsAndAnimalsAndPausesTheCamera) {
     EXPECT_TRUE(daycare->ActiveSelf());
     EXPECT_FALSE(disco->ActiveSelf());
     EXPECT_TRUE(a->Object().ActiveSelf());
-    EXPECT_FALSE(GameCamera::Instance->IsPaused());
-    EXPECT_EQ(world.Camera().Object().WorldPosition(), camBefore) << "back where it was, not at the room centre";
+    EXPECT_FALSE(world.GetGameCamera().IsPaused());
+    EXPECT_EQ(world.Camera().Object().WorldPosition(), camBefore)
+        << "back where it was, not at the room centre";
     EXPECT_EQ(world.ads.bannerActions.back(), BannerActionType::ShowHouse);
 
     world.screens.formulaBookOpen = true;
@@ -185,31 +188,6 @@ TEST_F(HouseTest, HidingTheHouseHidesItsRoomsAndAnimalsAndPausesTheCamera) {
     world.ads.bannerActions.clear();
     house().ShowHouse();
     EXPECT_TRUE(world.ads.bannerActions.empty()) << "the formula book keeps the banner and music as they are";
-}
-
-TEST(FloorHelpersTest, FloorBoxesContainTheirEdgesAndBoundTheHeights) {
-    RoomData room;
-    room.groundColliders = {{{0, -5}, {10, 4}}, {{8, -2}, {4, 2}}};  // y in [-7, -3]; x in [6, 10], y in [-3, -1]
-    struct Case {
-        core::Vec3 from;
-        bool onGround;
-        core::Vec3 closest, highest, lowest;
-    };
-    const Case cases[] = {
-        {{0, -5, 0}, true, {0, -5, 0}, {0, -5, 0}, {0, -5, 0}},
-        {{5, -3, 0}, true, {5, -3, 0}, {5, -3, 0}, {5, -3, 0}},      // the corner is inside
-        {{0, 4, 2}, false, {0, -3, 0}, {0, -3, 2}, {0, 4, 2}},        // above: lowered to the top edge
-        {{2, -9, 0}, false, {2, -7, 0}, {2, -9, 0}, {2, -7, 0}},      // below: raised to the bottom edge
-        {{7, 5, 0}, false, {7, -1, 0}, {7, -1, 0}, {7, 5, 0}},        // only the second box covers x = 7
-        {{20, 0, 0}, false, {5, -3, 0}, {20, 0, 0}, {20, 0, 0}},      // nothing covers x: the first box
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "from " << c.from.x << "," << c.from.y);
-        EXPECT_EQ(House::IsPointOnGround(c.from, room), c.onGround);
-        EXPECT_EQ(House::GetClosestGroundPoint(c.from, room), c.closest);
-        EXPECT_EQ(House::GetHighestGroundPoint(c.from, room), c.highest);
-        EXPECT_EQ(House::GetLowestGroundPoint(c.from, room), c.lowest);
-    }
 }
 
 }  // namespace

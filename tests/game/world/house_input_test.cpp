@@ -32,7 +32,8 @@ public:
 };
 
 struct HouseInputTest : ::testing::Test {
-    TestWorld world{ContentBuilder().Formula("f.bunny", FormulaRarity::Common, true).Room(FormulaRarity::Common).Build()};
+    TestWorld world{
+        ContentBuilder().Formula("f.bunny", FormulaRarity::Common, true).Room(FormulaRarity::Common).Build()};
 
     void SetUp() override {
         // A room exactly as wide as the view, so the camera cannot scroll during a drag.
@@ -71,20 +72,20 @@ TEST_F(HouseInputTest, NothingIsPickedWhileTheCameraGlidesOrIsPaused) {
     world.content.rooms[0].data.cameraBorderRight = {9, 0, 0};
     world.Start();
     Thing& thing = Add("thing", {2, 0}, false, 0);
-    GameCamera::Instance->SetTargetPos({3, 0, 0});
+    world.GetGameCamera().SetTargetPos({3, 0, 0});
     world.Frame(5);
-    ASSERT_TRUE(GameCamera::Instance->IsMovingToTarget());
+    ASSERT_TRUE(world.GetGameCamera().IsMovingToTarget());
     world.Press({2, 0});
     world.Release({2, 0});
     EXPECT_EQ(thing.clicks, 0);
     world.Frame(300);
-    ASSERT_FALSE(GameCamera::Instance->IsMovingToTarget());
+    ASSERT_FALSE(world.GetGameCamera().IsMovingToTarget());
     EXPECT_FLOAT_EQ(world.Camera().Object().WorldPosition().x, 3.0f);
-    GameCamera::Instance->PauseCamera();
+    world.GetGameCamera().PauseCamera();
     world.Press({2, 0});
     world.Release({2, 0});
     EXPECT_EQ(thing.clicks, 0);
-    GameCamera::Instance->ResumeCamera();
+    world.GetGameCamera().ResumeCamera();
     world.Press({2, 0});
     world.Release({2, 0});
     EXPECT_EQ(thing.clicks, 1);
@@ -93,7 +94,7 @@ TEST_F(HouseInputTest, NothingIsPickedWhileTheCameraGlidesOrIsPaused) {
 TEST_F(HouseInputTest, ADraggedObjectStopsShortOfTheScreenEdges) {
     Thing& thing = Add("thing", {0, -3}, true, 0);
     world.Press({0, -3});
-    ASSERT_EQ(world.GetHouse().Selected(), &thing);
+    ASSERT_EQ(world.GetHouseInput().Selected(), &thing);
     EXPECT_EQ(thing.pickups, 1);
     struct Case {
         core::Vec2 pointer;
@@ -104,7 +105,8 @@ TEST_F(HouseInputTest, ADraggedObjectStopsShortOfTheScreenEdges) {
         world.MoveTo(c.pointer);
         core::Vec3 v = world.Camera().WorldToViewport(thing.Object().WorldPosition());
         if (c.vx < 0) {
-            EXPECT_NEAR(thing.Object().WorldPosition().x, 1.0f, 1e-4f) << "inside the screen it follows the pointer";
+            EXPECT_NEAR(thing.Object().WorldPosition().x, 1.0f, 1e-4f)
+                << "inside the screen it follows the pointer";
             EXPECT_NEAR(thing.Object().WorldPosition().y, 2.0f, 1e-4f);
             continue;
         }
@@ -122,18 +124,64 @@ TEST_F(HouseInputTest, ReleasingADragDropsItOnTheTopmostOtherObject) {
     world.Release({3, 0});
     EXPECT_EQ(dragged.drops, 1);
     EXPECT_EQ(dragged.droppedOn, &target) << "the dragged object itself is ignored even though it is on top";
-    EXPECT_EQ(world.GetHouse().Selected(), nullptr);
+    EXPECT_EQ(world.GetHouseInput().Selected(), nullptr);
     EXPECT_EQ(target.clicks, 0);
+}
 
-    // The camera ending a drag passes nothing.
-    world.Press({3, 0});
-    world.Release({3, 0});
-    Thing& again = Add("again", {-3, 0}, true, 0);
-    world.Press({-3, 0});
-    ASSERT_EQ(world.GetHouse().Selected(), &again);
-    EXPECT_TRUE(world.GetHouse().DropSelection(false));
-    EXPECT_EQ(again.droppedOn, nullptr);
-    EXPECT_FALSE(world.GetHouse().DropSelection(false));
+TEST_F(HouseInputTest, TheCameraGlidingToATargetEndsADragAndPassesNothing) {
+    // A room wider than the view, so that the camera has somewhere to glide to.
+    world.engine.UnloadScene();
+    world.content.rooms[0].data.cameraBorderLeft = {-9, 0, 0};
+    world.content.rooms[0].data.cameraBorderRight = {9, 0, 0};
+    world.Start();
+    Thing& target = Add("target", {2, 0}, false, 1);
+    Thing& dragged = Add("dragged", {-2, 0}, true, 100);
+    world.Press({-2, 0});
+    world.MoveTo({2, 0});
+    ASSERT_EQ(world.GetHouseInput().Selected(), &dragged);
+    ASSERT_EQ(dragged.drops, 0);
+
+    world.GetGameCamera().SetTargetPos({4, 0, 0});
+    world.Frame();
+    ASSERT_TRUE(world.GetGameCamera().IsMovingToTarget());
+    EXPECT_EQ(dragged.drops, 1);
+    EXPECT_EQ(dragged.droppedOn, nullptr) << "the target under the pointer is not passed";
+    EXPECT_EQ(world.GetHouseInput().Selected(), nullptr);
+
+    core::Vec3 droppedAt = dragged.Object().WorldPosition();
+    world.MoveTo({0, 0});
+    world.Release({0, 0});
+    EXPECT_EQ(dragged.drops, 1) << "the release that follows ends nothing";
+    EXPECT_EQ(dragged.Object().WorldPosition(), droppedAt);
+    EXPECT_EQ(target.clicks, 0);
+}
+
+TEST_F(HouseInputTest, APressAndReleaseInOneFrameOnAPickableObjectIsADragThatEndsWhereItBegan) {
+    // A room wider than the view, so that a pan has somewhere to go.
+    world.engine.UnloadScene();
+    world.content.rooms[0].data.cameraBorderLeft = {-9, 0, 0};
+    world.content.rooms[0].data.cameraBorderRight = {9, 0, 0};
+    world.Start();
+    Thing& under = Add("under", {0.5f, -3}, false, -5);
+    Thing& thing = Add("thing", {0, -3}, true, 0);
+    core::Vec2 screen = world.Camera().WorldToScreen({0, -3, 0});
+    world.engine.Input().Queue({engine::PointerEvent::Type::Down, 0, screen});
+    world.engine.Input().Queue({engine::PointerEvent::Type::Up, 0, screen});
+    world.Frame();
+    EXPECT_EQ(thing.pickups, 1);
+    EXPECT_EQ(thing.drops, 1);
+    EXPECT_EQ(thing.droppedOn, &under) << "dropped like any drag released at that point";
+    EXPECT_EQ(world.GetHouseInput().Selected(), nullptr);
+    EXPECT_EQ(thing.Object().WorldPosition(), (core::Vec3{0, -3, 0}));
+
+    // The next press is a pan of the camera, not a move of the object.
+    world.Press({3, 3});
+    world.MoveTo({1, 3});
+    world.Frame(30);
+    world.Release({1, 3});
+    EXPECT_EQ(thing.Object().WorldPosition(), (core::Vec3{0, -3, 0}));
+    EXPECT_EQ(thing.pickups, 1);
+    EXPECT_GT(world.Camera().Object().WorldPosition().x, 1.0f);
 }
 
 TEST_F(HouseInputTest, PressesOverTheScreenInterfaceNeverReachTheHouse) {

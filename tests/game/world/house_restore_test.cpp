@@ -5,6 +5,7 @@
 #include "game/world/game_camera.h"
 #include "game/world/growing_animal.h"
 #include "game/world/house_nest.h"
+#include "game/world/savable_object.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ SavedAnimal Animal(const char* formula, const char* nest = "", int stage = 0) {
     SavedAnimal a;
     a.animalId = formula;
     a.nestId = nest;
-    a.stage = stage;
+    a.state.CurrentStage = static_cast<Stage>(stage);
     return a;
 }
 
@@ -47,7 +48,7 @@ TEST_F(RestoreTest, AFocusLossSavesTheHouseAndARelaunchRestoresIt) {
     house().AddAnimal(world.content.catalogue.GetFormulaByUniqueId("f.fox"), true);
     house().AddAnimal(world.content.catalogue.GetFormulaByUniqueId("f.bunny"), true);
     house().UnlockedFormulas.push_back(world.content.catalogue.GetFormulaByUniqueId("f.fox"));
-    house().AddCurrency(CurrencyType::Coins, 321, CurrencyAnimationType::Pop, {}, 0, CurrencySources::daily_reward);
+    house().AddCurrency(CurrencyType::Coins, 321, CurrencySources::daily_reward);
     house().Foods[3] = 123456789012345678;
     world.Frame(300);
     world.engine.SetFocus(false);
@@ -61,10 +62,10 @@ TEST_F(RestoreTest, AFocusLossSavesTheHouseAndARelaunchRestoresIt) {
     EXPECT_EQ(animals[0]->Formula->UniqueId, "f.fox");
     EXPECT_EQ(animals[0]->HouseNest->UniqueId, "nest.home.1");
     EXPECT_EQ(animals[1]->HouseNest->UniqueId, "nest.daycare.1");
-    EXPECT_EQ(house().Coins, 321);
+    EXPECT_EQ(house().wallet.Coins, 321);
     EXPECT_EQ(house().Foods[3], 123456789012345678) << "tick counts survive exactly";
     EXPECT_EQ(UnlockedIds(), (std::vector<std::string>{"f.bunny", "f.fox"}));
-    EXPECT_EQ(GameCamera::Instance->CurrentRoomData->roomRarity, FormulaRarity::Common)
+    EXPECT_EQ(world.GetGameCamera().CurrentRoomData->roomRarity, FormulaRarity::Common)
         << "the room shown when saved comes back";
     EXPECT_TRUE(world.screens.AskedForReview()) << "the screens' flags come back with the game";
 }
@@ -88,19 +89,19 @@ TEST_F(RestoreTest, AnAnimalOfAFormulaNoLongerInTheCatalogueIsSkippedAndTheRestL
     auto animals = house().LiveAnimals();
     ASSERT_EQ(animals.size(), 2u);
     EXPECT_EQ(animals[1]->Formula->UniqueId, "f.chick");
-    EXPECT_EQ(house().Coins, 77) << "the start-up ran to its end";
+    EXPECT_EQ(house().wallet.Coins, 77) << "the start-up ran to its end";
     EXPECT_EQ(world.log.Count(core::LogLevel::Warning, "Formula with id f.retired do not exist!"), 1);
 }
 
 TEST_F(RestoreTest, NumbersOutsideTheEnumerationsFallBackToTheirZeroValues) {
     SavedHouse saved;
     SavedAnimal a = Animal("f.bunny");
-    a.stage = 9;
-    a.currentNeed = -3;
-    a.movementPattern = 77;
+    a.state.CurrentStage = static_cast<Stage>(9);
+    a.state.CurrentNeed = static_cast<Need>(-3);
+    a.state.CurrentMovementPattern = static_cast<MovementPattern>(77);
     SavedAnimal b = Animal("f.fox");
-    b.stage = 4;
-    b.currentNeed = 5;
+    b.state.CurrentStage = Stage::Upgraded;
+    b.state.CurrentNeed = Need::Toilet;
     saved.savedAnimals = {a, b};
     saved.currentRoom = 12;
     world.store.saved = saved;
@@ -109,12 +110,12 @@ TEST_F(RestoreTest, NumbersOutsideTheEnumerationsFallBackToTheirZeroValues) {
     auto animals = house().LiveAnimals();
     ASSERT_EQ(animals.size(), 2u);
     const DevelopedStage* d = animals[0]->DevelopedStage();
-    EXPECT_EQ(d->CurrentStage, Stage::Egg);
-    EXPECT_EQ(d->CurrentNeed, Need::Unknown);
-    EXPECT_EQ(d->CurrentMovementPattern, MovementPattern::Idle);
-    EXPECT_EQ(animals[1]->DevelopedStage()->CurrentStage, Stage::Upgraded);
-    EXPECT_EQ(animals[1]->DevelopedStage()->CurrentNeed, Need::Toilet);
-    EXPECT_EQ(GameCamera::Instance->CurrentRoomData->roomRarity, FormulaRarity::Common);
+    EXPECT_EQ(d->state.CurrentStage, Stage::Egg);
+    EXPECT_EQ(d->state.CurrentNeed, Need::Unknown);
+    EXPECT_EQ(d->state.CurrentMovementPattern, MovementPattern::Idle);
+    EXPECT_EQ(animals[1]->DevelopedStage()->state.CurrentStage, Stage::Upgraded);
+    EXPECT_EQ(animals[1]->DevelopedStage()->state.CurrentNeed, Need::Toilet);
+    EXPECT_EQ(world.GetGameCamera().CurrentRoomData->roomRarity, FormulaRarity::Common);
 }
 
 TEST_F(RestoreTest, ASecondAnimalSavedIntoAnOccupiedNestStaysOutOfIt) {
@@ -151,16 +152,76 @@ TEST_F(RestoreTest, ASavedPositionMovesTheAnimalAndTheCameraFollowsTheLastAnimal
     EXPECT_EQ(animals[1]->Object().WorldPosition().XY(), (core::Vec2{27, -6}));
     EXPECT_EQ(animals[2]->Object().WorldPosition().XY(),
               house().GetRoomData(FormulaRarity::Common)->spawnPositions[2].XY());
-    EXPECT_EQ(GameCamera::Instance->CurrentRoomData->roomRarity, FormulaRarity::Rare);
+    EXPECT_EQ(world.GetGameCamera().CurrentRoomData->roomRarity, FormulaRarity::Rare);
     EXPECT_FLOAT_EQ(world.Camera().Object().WorldPosition().x, 27.0f);
     for (core::Ticks t : house().Foods) EXPECT_EQ(t, world.engine.GetClock().UtcNow());
 }
 
+TEST_F(RestoreTest, EverySavedFieldOfAnAnimalAndAnItemComesBackWhole) {
+    world.extraBuild = [](engine::Scene& scene) {
+        engine::SceneObject& o = scene.CreateObject("Lamp", scene.Find("House"));
+        auto& item = o.AddComponent<SavableObject>();
+        item.UniqueId = "item.lamp";
+        item.SoldInTheShop = false;
+        scene.Find("House")->GetComponent<House>()->savableObjects.push_back(engine::MakeRef(&item));
+    };
+    world.Start();
+    SavableObject* item = house().savableObjects.at(0).Get();
+    ASSERT_NE(item, nullptr);
+    item->state = {true, true, -7, true, {1.5f, -2.25f, 3}, 0.125f, true};
+    GrowingAnimal* animal = house().AddAnimal(world.content.catalogue.GetFormulaByUniqueId("f.fox"), true);
+    world.Frame();
+    DevelopedStageState lifecycle{
+        Stage::EarlyHatched, 123456789012345678, 4, 2, Need::Bathtub, 12.5f, 876543210987654321, 3.75f,
+        MovementPattern::run};
+    animal->DevelopedStage()->state = lifecycle;
+    world.engine.SetFocus(false);
+
+    ASSERT_TRUE(world.store.saved.has_value());
+    world.Restart();
+    world.Frame();
+    ASSERT_EQ(house().savableObjects.size(), 1u);
+    EXPECT_EQ(house().savableObjects[0]->state,
+              (SavableState{true, true, -7, true, {1.5f, -2.25f, 3}, 0.125f, true}));
+    auto animals = house().LiveAnimals();
+    ASSERT_EQ(animals.size(), 1u);
+    EXPECT_EQ(animals[0]->DevelopedStage()->state, lifecycle);
+}
+
+TEST_F(RestoreTest, AFailedSaveIsLoggedAsAnErrorAndNeverAsSaved) {
+    world.Start();
+    house().wallet.Coins = 10;
+    world.engine.SetFocus(false);
+    ASSERT_EQ(world.store.saves, 1);
+    world.engine.SetFocus(true);
+    (void)world.log.Take();
+
+    world.store.failure = core::Error{core::ErrorCode::NoSpace, "the disk is full"};
+    house().wallet.Coins = 99;
+    world.engine.SetFocus(false);
+    EXPECT_FALSE(world.log.Contains("GameSaved"));
+    EXPECT_EQ(world.log.Count(core::LogLevel::Error, "The game could not be saved: the disk is full"), 1);
+    EXPECT_EQ(world.store.saved->coins, 10) << "the last good save is kept";
+
+    HouseSaver* saver = world.engine.CurrentScene()->Services().Get<HouseSaver>().Get();
+    ASSERT_NE(saver, nullptr);
+    core::Status status = saver->SaveHouse(house());
+    ASSERT_FALSE(status.has_value());
+    EXPECT_EQ(status.error().code, core::ErrorCode::NoSpace);
+
+    world.store.failure.reset();
+    EXPECT_TRUE(saver->SaveHouse(house()).has_value());
+    EXPECT_TRUE(world.log.Contains("GameSaved"));
+    EXPECT_EQ(world.store.saved->coins, 99);
+}
+
 TEST(CatalogueTest, LooksUpFormulasByIdAndIconsByFeature) {
     core::CapturingLogSink log;
-    GameContent c = ContentBuilder().Formula("same", FormulaRarity::Common).Formula("same", FormulaRarity::Rare).Build();
+    GameContent c =
+        ContentBuilder().Formula("same", FormulaRarity::Common).Formula("same", FormulaRarity::Rare).Build();
     c.catalogue.formulaElementIcons = {{FormulaFeature::Love, "feature_love", {1, 0, 0, 1}}};
-    EXPECT_EQ(c.catalogue.GetFormulaByUniqueId("same")->Rarity, FormulaRarity::Common) << "the earlier one wins";
+    EXPECT_EQ(c.catalogue.GetFormulaByUniqueId("same")->Rarity, FormulaRarity::Common)
+        << "the earlier one wins";
     EXPECT_EQ(c.catalogue.GetFormulaByUniqueId("Same"), nullptr) << "ids compare case-sensitively";
     EXPECT_EQ(log.Count(core::LogLevel::Warning, "Formula with id Same do not exist!"), 1);
     EXPECT_EQ(log.Lines().size(), 1u);
