@@ -5,10 +5,10 @@
 //   if (!window) { core::Log::Error(window.Error()); return 1; }
 //   sdl::SdlDrawer drawer((*window)->Renderer(), contentDir);    // destroy before the window
 //   sdl::SdlInput input;
-//   input.OnPointer = [&](const engine::PointerEvent& e) { engine.Input().Queue(e); };
-//   input.OnFocus = [&](bool focus) { engine.SetFocus(focus); };
-//   input.OnQuit = [&] { running = false; };
-//   input.OnKey = [&](const std::string& key) { if (key == "F2") wantShot = true; };
+//   input.onPointer = [&](const engine::PointerEvent& e) { engine.Input().Queue(e); };
+//   input.onFocus = [&](bool focus) { engine.SetFocus(focus); };
+//   input.onQuit = [&] { running = false; };
+//   input.onKey = [&](const std::string& key) { if (key == "F2") wantShot = true; };
 //   while (running) {
 //       input.Poll(**window);
 //       engine.Frame(seconds, utcNow);
@@ -23,7 +23,7 @@
 //   (*frame)->Draw(list, view);
 //   platform::Status written = (*frame)->WritePng(path);
 //
-// The window's logical screen must be the engine's (WindowOptions::Logical, or SetLogical after a
+// The window's logical screen must be the engine's (WindowOptions::logical, or SetLogical after a
 // change), so that pointer positions and drawing agree.
 #include "backends/sdl/offscreen_renderer.h"
 #include "backends/sdl/png_writer.h"

@@ -1,3 +1,5 @@
+#include "app/scenario_runner.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -9,8 +11,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "app/scenario_runner.h"
 
 namespace app {
 namespace {
@@ -27,9 +27,10 @@ struct RunResult {
 // Runs the real binary on a script, in a fresh data folder; dumps are parsed line by line.
 RunResult RunNestling(const std::string& scriptPath, const fs::path& workDir, const std::string& extra = "") {
     fs::create_directories(workDir);
-    std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) + "/bin/nestling' --headless --seed 7 --data-dir '" +
-                      (workDir / "data").string() + "' --screenshot-dir '" + workDir.string() + "' --script '" +
-                      scriptPath + "' " + extra + " 2>'" + (workDir / "stderr.txt").string() + "'";
+    std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) +
+                      "/bin/nestling' --headless --seed 7 --data-dir '" + (workDir / "data").string() +
+                      "' --screenshot-dir '" + workDir.string() + "' --script '" + scriptPath + "' " + extra +
+                      " 2>'" + (workDir / "stderr.txt").string() + "'";
     RunResult run;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return run;
@@ -46,7 +47,9 @@ RunResult RunNestling(const std::string& scriptPath, const fs::path& workDir, co
     return run;
 }
 
-std::string Scenario(const char* name) { return std::string(NESTLING_SOURCE_DIR) + "/tests/scenarios/" + name; }
+std::string Scenario(const char* name) {
+    return std::string(NESTLING_SOURCE_DIR) + "/tests/scenarios/" + name;
+}
 
 fs::path WorkDir(const char* name) {
     fs::path d = fs::temp_directory_path() / ("nestling-app-tests-" + std::to_string(getpid())) / name;
@@ -86,7 +89,8 @@ TEST(ScenarioEndToEnd, EggsBeyondTheNestsStandOnTheFloorAndARelaunchKeepsTheHous
     const Json& before = run.dumps[0];
     ASSERT_EQ(before["animals"].size(), 6u);
     for (std::size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(before["animals"][i]["nest"], i < nests ? "nest.daycare." + std::to_string(i + 1) : "") << i;
+        EXPECT_EQ(before["animals"][i]["nest"], i < nests ? "nest.daycare." + std::to_string(i + 1) : "")
+            << i;
     Json warnings = Json::array();
     for (std::size_t i = nests; i < 6; ++i) warnings.push_back(Json::array({"warning", "No free nests"}));
     EXPECT_EQ(before["log"], warnings);
@@ -143,7 +147,8 @@ TEST(ScenarioEndToEnd, ABadLineStopsWithItsNumberAndExitCodeTwo) {
 }
 
 TEST(ScenarioParse, CommentsAndBlankLinesAreSkippedAndLineNumbersKept) {
-    std::istringstream in("# intro\n\nadvance 1.5  # comment\nwallclock 60\ndrag animal:0 3,-4.5\nscreenshot a.png\n");
+    std::istringstream in(
+        "# intro\n\nadvance 1.5  # comment\nwallclock 60\ndrag animal:0 3,-4.5\nscreenshot a.png\n");
     std::string error;
     auto commands = ParseScenario(in, error);
     ASSERT_TRUE(commands) << error;
