@@ -6,6 +6,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/game_session.h"
+#include "app/picture_change.h"
 #include "app/startup_timing.h"
 #include "backends/sdl/sdl_backend.h"
 #include "core/log.h"
@@ -53,6 +54,8 @@ int RunDesktop(GameSession& session, const Options& options, const std::filesyst
         input.onKey = [&](const std::string& key) {
             if (key == "A" || key == "Space") session.SpawnRandomUnlocked();
         };
+        PictureChange picture;
+        input.onExposed = [&] { picture.Forget(); };
         input.WatchBackground();
 
         platform::SystemClock clock;
@@ -71,11 +74,25 @@ int RunDesktop(GameSession& session, const Options& options, const std::filesyst
                 session.Frame(dt, clock.UtcNow());
                 const engine::DrawList& list = eng.BuildDrawList();
                 const engine::Camera* cam = eng.CurrentScene() ? eng.CurrentScene()->MainCamera() : nullptr;
-                drawer.Draw(list, cam ? sdl::ViewTransform::FromCamera(*cam) : sdl::ViewTransform{});
+                const sdl::ViewTransform view =
+                    cam ? sdl::ViewTransform::FromCamera(*cam) : sdl::ViewTransform{};
                 ++frames;
+                const bool lastFrame = options.quitAfterFrames > 0 && frames >= options.quitAfterFrames;
+                const bool wantShot = lastFrame && options.screenshot;
+                const SDL_Point output = (*window)->OutputSize();
+                const PictureView shown{view.center,
+                                        view.orthographicSize,
+                                        view.logical.width,
+                                        view.logical.height,
+                                        view.background,
+                                        output.x,
+                                        output.y};
+                // A picture standing still stays on the window as it is: drawing it again would
+                // only burn the battery.
+                const bool changed = picture.Update(list, shown);
+                if (changed || wantShot) drawer.Draw(list, view);
                 if (frames == 1) timing.FirstFrame(options.timing, "desktop");
-                bool lastFrame = options.quitAfterFrames > 0 && frames >= options.quitAfterFrames;
-                if (lastFrame && options.screenshot) {
+                if (wantShot) {
                     auto written = (*window)->WritePng(*options.screenshot);
                     if (!written) {
                         std::fprintf(stderr, "nestling: screenshot failed: %s\n",
@@ -83,7 +100,7 @@ int RunDesktop(GameSession& session, const Options& options, const std::filesyst
                         exitCode = 1;
                     }
                 }
-                (*window)->Present();
+                if (changed || wantShot) (*window)->Present();
                 // Quitting the way closing the window does: the game hears focus lost first.
                 if (lastFrame) input.RequestQuit();
             }

@@ -79,6 +79,12 @@ void SdlInput::Handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_CLOSE:
                     RequestQuit();
                     break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (onExposed) onExposed();
+                    break;
                 default:
                     break;
             }

@@ -42,6 +42,8 @@ public:
     std::function<void()> onQuit;
     // SDL's key name ("F1", "D", "Space") of each key press; repeats are not reported.
     std::function<void(const std::string& key)> onKey;
+    // The window's picture may have been lost or resized (shown, exposed, restored, resized).
+    std::function<void()> onExposed;
 
     // Handles every pending event, mapped for the window as it is now.
     void Poll(const SdlWindow& window);

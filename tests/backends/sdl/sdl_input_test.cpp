@@ -81,6 +81,7 @@ protected:
         _input.onFocus = [this](bool focus) { _seen.push_back(focus ? "focus gained" : "focus lost"); };
         _input.onQuit = [this] { _seen.push_back("quit"); };
         _input.onKey = [this](const std::string& key) { _seen.push_back("key " + key); };
+        _input.onExposed = [this] { _seen.push_back("exposed"); };
         // A half-size window without high density: window points are half logical pixels.
         _input.SetMapping({{207, 448}, {207, 448}, engine::Screen{}});
     }
@@ -183,6 +184,13 @@ TEST_F(SdlInputTest, KeyPressesAreNamedOnceAndNoneQuits) {
                 ElementsAre("key F1", "key D", "key Space", "key Escape"));
     EXPECT_FALSE(_input.QuitRequested());
     EXPECT_TRUE(_input.HasFocus());
+}
+
+TEST_F(SdlInputTest, EventsThatMayLoseThePictureAskForARedraw) {
+    EXPECT_THAT(Feed({WindowEvent(SDL_WINDOWEVENT_EXPOSED), WindowEvent(SDL_WINDOWEVENT_MOVED),
+                      WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), WindowEvent(SDL_WINDOWEVENT_RESTORED),
+                      WindowEvent(SDL_WINDOWEVENT_SHOWN)}),
+                ElementsAre("exposed", "exposed", "exposed", "exposed"));
 }
 
 // The move to the background reaches the game while SDL announces it, before anything is polled.
