@@ -2,7 +2,7 @@
 // The SDL2 desktop backend: a window, a drawer for the engine's draw lists, input, and PNG frames.
 //
 //   auto window = sdl::SdlWindow::Open(sdl::WindowOptions::FromCommandLine(argc, argv));
-//   if (!window) { core::Log::Error(window.Error()); return 1; }
+//   if (!window) { core::Log::Error(window.error().Text()); return 1; }
 //   sdl::SdlDrawer drawer((*window)->Renderer(), contentDir);    // destroy before the window
 //   sdl::SdlInput input;
 //   input.onPointer = [&](const engine::PointerEvent& e) { engine.Input().Queue(e); };
