@@ -1,16 +1,21 @@
 // The nestling binary: the desktop game, or with --headless the game without a window, playing a
 // scenario script.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <iostream>
-#include <random>
+#include <optional>
+#include <sstream>
 
 #include "app/desktop_driver.h"
+#include "app/frame_writer.h"
 #include "app/game_session.h"
 #include "app/options.h"
 #include "app/scenario_runner.h"
 #include "app/startup_timing.h"
-#include "backends/sdl/offscreen_renderer.h"
 #include "core/log.h"
 #include "engine/scene/scene.h"
 #include "platform/data_dir.h"
@@ -25,57 +30,64 @@ std::filesystem::path ContentDir(const app::Options& o) {
     return platform::ExecutableDir() / ".." / "content";
 }
 
-int RunScript(app::GameSession& session, const app::Options& o, const std::filesystem::path& contentDir,
-              core::Ticks utcStart) {
-    std::vector<app::ScenarioCommand> commands;
-    std::string error;
-    {
-        std::ifstream file;
-        std::istream* in = &std::cin;
-        if (*o.script != "-") {
-            file.open(*o.script);
-            if (!file) {
-                std::fprintf(stderr, "nestling: cannot read the script %s\n", o.script->c_str());
-                return 2;
-            }
-            in = &file;
+// The whole script, from a file or ("-") standard input. A script that cannot be read is an error,
+// never an empty script: a folder, a closed standard input and a failing disk all say so.
+core::Result<std::string> ReadScript(const std::string& name) {
+    const bool standardInput = name == "-";
+    const std::string shown = standardInput ? "from standard input" : name;
+    int fd = standardInput ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return core::Fail(errno == ENOENT ? core::ErrorCode::NotFound : core::ErrorCode::Io,
+                          "cannot read the script " + shown + ": " + std::strerror(errno));
+    std::string text;
+    char buffer[4096];
+    int failure = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            text.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            failure = errno;
+            break;
         }
-        auto parsed = app::ParseScenario(*in, error);
-        if (!parsed) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
-        }
-        commands = std::move(*parsed);
     }
+    if (!standardInput) ::close(fd);
+    if (failure)
+        return core::Fail(core::ErrorCode::Io,
+                          "cannot read the script " + shown + ": " + std::strerror(failure));
+    return text;
+}
+
+// The script's commands, or nothing once the reason is printed. Read before any other file is
+// opened: with standard input closed, the next file opened would take its place.
+std::optional<std::vector<app::ScenarioCommand>> LoadScript(const std::string& name) {
+    auto text = ReadScript(name);
+    if (!text) {
+        std::fprintf(stderr, "nestling: %s\n", text.error().Text().c_str());
+        return std::nullopt;
+    }
+    std::istringstream in(*text);
+    std::string error;
+    auto parsed = app::ParseScenario(in, error);
+    if (!parsed) std::fprintf(stderr, "%s\n", error.c_str());
+    return parsed;
+}
+
+int RunScript(app::GameSession& session, const std::vector<app::ScenarioCommand>& commands,
+              const app::Options& o, const std::filesystem::path& contentDir, core::Ticks utcStart,
+              app::StartupTiming& timing) {
+    std::string error;
 
     app::ScenarioRunner runner(session, utcStart, std::cout);
-    std::unique_ptr<sdl::OffscreenRenderer> frame;
-    runner.SetScreenshotWriter([&](const std::string& file, std::string& why) {
-        engine::Engine& eng = session.Engine();
-        if (!frame) {
-            const engine::Screen& s = eng.GetScreen();
-            auto made = sdl::OffscreenRenderer::Create(s.width, s.height, contentDir);
-            if (!made) {
-                why = "cannot render: " + made.Error();
-                return false;
-            }
-            frame = std::move(*made);
-        }
-        const engine::Camera* cam = eng.CurrentScene() ? eng.CurrentScene()->MainCamera() : nullptr;
-        frame->Draw(eng.BuildDrawList(), cam ? sdl::ViewTransform::FromCamera(*cam) : sdl::ViewTransform{});
-        std::filesystem::path path = file;
-        if (path.is_relative() && o.screenshotDir) path = std::filesystem::path(*o.screenshotDir) / path;
-        auto written = frame->WritePng(path);
-        if (!written) {
-            why = "cannot write " + path.string() + ": " + written.Error();
-            return false;
-        }
-        return true;
-    });
+    std::unique_ptr<app::IFrameWriter> frames = app::MakePngFrameWriter(contentDir);
+    runner.SetFrameWriter(
+        frames.get(), o.screenshotDir ? std::filesystem::path(*o.screenshotDir) : std::filesystem::path());
 
     // The first simulated frame, so start-up can be measured headless too.
     runner.StepFrame();
-    app::StartupTiming::Instance().FirstFrame(o.timing, "headless");
+    timing.FirstFrame(o.timing, "headless");
     if (!runner.Run(commands, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
@@ -86,7 +98,7 @@ int RunScript(app::GameSession& session, const app::Options& o, const std::files
 }  // namespace
 
 int main(int argc, char** argv) {
-    app::StartupTiming::Instance();
+    app::StartupTiming timing;
     std::string error;
     auto options = app::ParseOptions(argc, argv, error);
     if (!options) {
@@ -97,10 +109,24 @@ int main(int argc, char** argv) {
         std::fputs(app::UsageText(), stdout);
         return 0;
     }
+    if (!options->headless && !app::DesktopAvailable()) {
+        std::fputs(app::kNoDesktopMessage, stderr);
+        return 1;
+    }
+    std::vector<app::ScenarioCommand> commands;
+    if (options->headless) {
+        if (!options->script) {
+            std::fprintf(stderr, "nestling: --headless needs --script FILE (or - for standard input)\n");
+            return 2;
+        }
+        auto loaded = LoadScript(*options->script);
+        if (!loaded) return 2;
+        commands = std::move(*loaded);
+    }
 
     auto dataDir = platform::ResolveDataDir(options->dataDir);
     if (!dataDir) {
-        std::fprintf(stderr, "nestling: %s\n", dataDir.error().detail.c_str());
+        std::fprintf(stderr, "nestling: %s\n", dataDir.error().Text().c_str());
         return 1;
     }
     std::filesystem::path contentDir = ContentDir(*options);
@@ -109,9 +135,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nestling: %s\n", content.error().Text().c_str());
         return 1;
     }
-    auto settings = platform::SqliteStoredSettings::Open(*dataDir / platform::SqliteStoredSettings::kFileName);
+    auto settings =
+        platform::SqliteStoredSettings::Open(*dataDir / platform::SqliteStoredSettings::kFileName);
     if (!settings) {
-        std::fprintf(stderr, "nestling: %s\n", settings.error().detail.c_str());
+        std::fprintf(stderr, "nestling: %s\n", settings.error().Text().c_str());
         return 1;
     }
 
@@ -127,12 +154,6 @@ int main(int argc, char** argv) {
     app::GameSession session(std::move(*content), so, std::move(*settings));
     session.Start();
 
-    if (options->headless) {
-        if (!options->script) {
-            std::fprintf(stderr, "nestling: --headless needs --script FILE (or - for standard input)\n");
-            return 2;
-        }
-        return RunScript(session, *options, contentDir, utcStart);
-    }
-    return app::RunDesktop(session, *options, contentDir);
+    if (options->headless) return RunScript(session, commands, *options, contentDir, utcStart, timing);
+    return app::RunDesktop(session, *options, contentDir, timing);
 }

@@ -14,7 +14,7 @@ struct Options {
     std::optional<std::string> screenshotDir;  // where relative screenshot paths go
     std::uint64_t seed = 0;
     bool seedGiven = false;
-    bool software = false;  // desktop: SDL's software renderer
+    bool software = false;                  // desktop: SDL's software renderer
     std::optional<std::string> screenshot;  // desktop: write this frame to a PNG, see quitAfterFrames
     int quitAfterFrames = 0;                // desktop: quit after this many frames (0: run until closed)
     bool timing = false;                    // print the start-up figures to standard error

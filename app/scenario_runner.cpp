@@ -1,11 +1,13 @@
 #include "app/scenario_runner.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
-#include <sstream>
+#include <utility>
 
+#include "app/frame_writer.h"
 #include "app/game_session.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
@@ -20,10 +22,41 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr int kDragFrames = 12;
 
-std::vector<std::string> Words(const std::string& line) {
+// The most game time one command may run: beyond it a script has a typo, and a script that asks
+// for it would take hours of real time.
+constexpr double kMaxAdvanceSeconds = 7 * 24 * 3600.0;
+// The furthest the wall clock may jump at once: a century away, far past any absence worth testing.
+constexpr double kMaxWallClockSeconds = 100 * 365.25 * 24 * 3600.0;
+
+// The line's words: blanks separate them, double quotes keep blanks inside one ("House/Room daycare"),
+// and '#' outside quotes starts a comment.
+std::optional<std::vector<std::string>> Words(const std::string& line, std::string& error) {
     std::vector<std::string> out;
-    std::istringstream ss(line);
-    for (std::string w; ss >> w;) out.push_back(w);
+    std::string word;
+    bool inWord = false, quoted = false;
+    for (char ch : line) {
+        if (quoted) {
+            if (ch == '"')
+                quoted = false;
+            else
+                word += ch;
+        } else if (ch == '"') {
+            quoted = inWord = true;
+        } else if (ch == '#') {
+            break;
+        } else if (std::isspace(static_cast<unsigned char>(ch))) {
+            if (inWord) out.push_back(std::exchange(word, {}));
+            inWord = false;
+        } else {
+            word += ch;
+            inWord = true;
+        }
+    }
+    if (quoted) {
+        error = "a quote is not closed";
+        return std::nullopt;
+    }
+    if (inWord) out.push_back(word);
     return out;
 }
 
@@ -34,15 +67,23 @@ std::optional<double> Seconds(const std::string& s) {
     return v;
 }
 
+// Two numbers "X,Y", whether or not they are finite.
 std::optional<core::Vec2> WorldPoint(const std::string& s) {
     auto comma = s.find(',');
     if (comma == std::string::npos) return std::nullopt;
     float x = 0, y = 0;
     auto a = std::from_chars(s.data(), s.data() + comma, x);
     auto b = std::from_chars(s.data() + comma + 1, s.data() + s.size(), y);
-    if (a.ec != std::errc() || a.ptr != s.data() + comma || b.ec != std::errc() || b.ptr != s.data() + s.size())
+    if (a.ec != std::errc() || a.ptr != s.data() + comma || b.ec != std::errc() ||
+        b.ptr != s.data() + s.size())
         return std::nullopt;
     return core::Vec2{x, y};
+}
+
+// A target that reads as a point must be one a finger could touch.
+bool IsBadPoint(const std::string& target) {
+    auto p = WorldPoint(target);
+    return p && !(std::isfinite(p->x) && std::isfinite(p->y));
 }
 
 // The point a player would touch on an object: the centre of its hit box, else its position.
@@ -63,13 +104,16 @@ std::optional<std::vector<ScenarioCommand>> ParseScenario(std::istream& in, std:
     std::vector<ScenarioCommand> commands;
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
-        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-        auto w = Words(text);
-        if (w.empty()) continue;
         auto fail = [&](const std::string& why) {
             error = "line " + std::to_string(line) + ": " + why;
             return std::nullopt;
         };
+        std::string why;
+        auto words = Words(text, why);
+        if (!words) return fail(why);
+        const std::vector<std::string>& w = *words;
+        if (w.empty()) continue;
+        auto badPoint = [&](std::size_t i) { return IsBadPoint(w[i]); };
         auto expect = [&](std::size_t n) { return w.size() == n + 1; };
         ScenarioCommand c{};
         c.line = line;
@@ -78,7 +122,13 @@ std::optional<std::vector<ScenarioCommand>> ParseScenario(std::istream& in, std:
             if (!expect(1)) return fail(cmd + " takes one number of seconds");
             auto s = Seconds(w[1]);
             if (!s) return fail("not a number of seconds: " + w[1]);
-            c.kind = cmd == "advance" ? ScenarioCommand::Kind::Advance : ScenarioCommand::Kind::WallClock;
+            const bool advance = cmd == "advance";
+            const double most = advance ? kMaxAdvanceSeconds : kMaxWallClockSeconds;
+            if (*s > most)
+                return fail("too many seconds: " + w[1] + " (" + cmd + " takes at most " +
+                            std::to_string(static_cast<std::int64_t>(most)) +
+                            (advance ? ", a week of game time)" : ", a hundred years)"));
+            c.kind = advance ? ScenarioCommand::Kind::Advance : ScenarioCommand::Kind::WallClock;
             c.seconds = *s;
         } else if (cmd == "spawn") {
             if (!expect(1)) return fail("spawn takes a formula id");
@@ -86,10 +136,13 @@ std::optional<std::vector<ScenarioCommand>> ParseScenario(std::istream& in, std:
             c.target = w[1];
         } else if (cmd == "tap") {
             if (!expect(1)) return fail("tap takes one target");
+            if (badPoint(1)) return fail("not a point on the screen: " + w[1]);
             c.kind = ScenarioCommand::Kind::Tap;
             c.target = w[1];
         } else if (cmd == "drag") {
             if (!expect(2)) return fail("drag takes a target and where to release it");
+            for (std::size_t i : {1u, 2u})
+                if (badPoint(i)) return fail("not a point on the screen: " + w[i]);
             c.kind = ScenarioCommand::Kind::Drag;
             c.target = w[1];
             c.to = w[2];
@@ -117,7 +170,7 @@ ScenarioRunner::ScenarioRunner(GameSession& session, core::Ticks utcStart, std::
 void ScenarioRunner::StepFrame() {
     // 1/60 s is not a whole number of ticks: carry the remainder so 60 frames are exactly 1 s.
     _subTicks += core::kTicksPerSecond;
-    _utcNow += _subTicks / kFramesPerSecond;
+    _utcNow = core::AddTicks(_utcNow, _subTicks / kFramesPerSecond);
     _subTicks %= kFramesPerSecond;
     _session.Frame(1.0 / kFramesPerSecond, _utcNow);
 }
@@ -147,7 +200,8 @@ std::optional<core::Vec2> ScenarioRunner::TargetScreenPoint(const std::string& t
         const std::string n = target.substr(7);
         auto [ptr, ec] = std::from_chars(n.data(), n.data() + n.size(), index);
         auto animals = house->LiveAnimals();
-        if (ec != std::errc() || ptr != n.data() + n.size() || index < 0 || index >= static_cast<int>(animals.size())) {
+        if (ec != std::errc() || ptr != n.data() + n.size() || index < 0 ||
+            index >= static_cast<int>(animals.size())) {
             error = "no such animal: " + target + " (the house has " + std::to_string(animals.size()) + ")";
             return std::nullopt;
         }
@@ -192,7 +246,7 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c, std::string& error) {
             return true;
         }
         case K::WallClock:
-            _utcNow += core::SecondsToTicks(c.seconds);
+            _utcNow = core::AddTicks(_utcNow, core::SecondsToTicks(c.seconds));
             return true;
         case K::Spawn: {
             game::House* house = _session.House();
@@ -247,12 +301,20 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c, std::string& error) {
             _out << _session.DumpJson() << '\n';
             _out.flush();
             return true;
-        case K::Screenshot:
-            if (!_screenshot) {
+        case K::Screenshot: {
+            if (!_frames) {
                 error = "screenshots are not available in this build";
                 return false;
             }
-            return _screenshot(c.target, error);
+            std::filesystem::path path = c.target;
+            if (path.is_relative() && !_screenshotDir.empty()) path = _screenshotDir / path;
+            auto written = _frames->Write(_session.Engine(), path);
+            if (!written) {
+                error = written.error().Text();
+                return false;
+            }
+            return true;
+        }
     }
     return false;
 }

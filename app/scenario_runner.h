@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -11,10 +11,22 @@
 namespace app {
 
 class GameSession;
+class IFrameWriter;
 
 // One line of a scenario script.
 struct ScenarioCommand {
-    enum class Kind { Advance, WallClock, Spawn, Tap, Drag, FocusLost, FocusGained, Restart, Dump, Screenshot };
+    enum class Kind {
+        Advance,
+        WallClock,
+        Spawn,
+        Tap,
+        Drag,
+        FocusLost,
+        FocusGained,
+        Restart,
+        Dump,
+        Screenshot
+    };
     Kind kind;
     int line = 0;
     double seconds = 0;
@@ -30,10 +42,13 @@ std::optional<std::vector<ScenarioCommand>> ParseScenario(std::istream& in, std:
 // moves with it. Dumps go to `out`.
 class ScenarioRunner {
 public:
-    using ScreenshotWriter = std::function<bool(const std::string& path, std::string& error)>;
-
     ScenarioRunner(GameSession& session, core::Ticks utcStart, std::ostream& out);
-    void SetScreenshotWriter(ScreenshotWriter writer) { _screenshot = std::move(writer); }
+    // Where screenshots go; relative paths are taken from `dir`. Without a writer a screenshot
+    // stops the run.
+    void SetFrameWriter(IFrameWriter* writer, std::filesystem::path dir = {}) {
+        _frames = writer;
+        _screenshotDir = std::move(dir);
+    }
 
     // Runs the commands in order; false with "line N: reason" in `error` on the first that fails.
     bool Run(const std::vector<ScenarioCommand>& commands, std::string& error);
@@ -52,7 +67,8 @@ private:
     std::ostream& _out;
     core::Ticks _utcNow;
     std::int64_t _subTicks = 0;  // the wall clock's remainder, in 1/60 of a tick
-    ScreenshotWriter _screenshot;
+    IFrameWriter* _frames = nullptr;
+    std::filesystem::path _screenshotDir;
 };
 
 }  // namespace app

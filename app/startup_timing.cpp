@@ -6,11 +6,6 @@
 
 namespace app {
 
-StartupTiming& StartupTiming::Instance() {
-    static StartupTiming timing;
-    return timing;
-}
-
 void StartupTiming::FirstFrame(bool print, const char* kind) {
     if (_reported) return;
     _reported = true;

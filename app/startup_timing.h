@@ -3,10 +3,10 @@
 
 namespace app {
 
-// Start-up figures: the time from process start to the first frame and the peak memory then.
+// Start-up figures: the time from this object's making (the first line of main) to the first
+// frame, and the peak memory then.
 class StartupTiming {
 public:
-    static StartupTiming& Instance();
     // Prints "first <kind> frame: N ms, peak memory M MiB" once, when `print` is set.
     void FirstFrame(bool print, const char* kind);
 

@@ -36,7 +36,7 @@ SDL_Texture* ImageCache::Load(const std::string& key) {
     unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (!pixels) {
         core::Log::Warning("image '" + key + "' not loaded from " + path.string() + ": " +
-                             stbi_failure_reason());
+                           stbi_failure_reason());
         return nullptr;
     }
     BleedIntoTransparent(pixels, width, height);

@@ -4,19 +4,22 @@
 
 namespace sdl {
 
-platform::Result<std::unique_ptr<OffscreenRenderer>> OffscreenRenderer::Create(
-    int width, int height, std::filesystem::path contentDir) {
-    using R = platform::Result<std::unique_ptr<OffscreenRenderer>>;
-    if (width <= 0 || height <= 0) return R::Fail("an offscreen frame needs a positive size");
+core::Result<std::unique_ptr<OffscreenRenderer>> OffscreenRenderer::Create(int width, int height,
+                                                                           std::filesystem::path contentDir) {
+    if (width <= 0 || height <= 0)
+        return core::Fail(core::ErrorCode::InvalidArgument, "an offscreen frame needs a positive size");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return R::Fail(std::string("no offscreen surface: ") + SDL_GetError());
+    if (!surface)
+        return core::Fail(core::ErrorCode::Unavailable,
+                          std::string("no offscreen surface: ") + SDL_GetError());
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
         SDL_FreeSurface(surface);
-        return R::Fail(std::string("no software renderer: ") + SDL_GetError());
+        return core::Fail(core::ErrorCode::Unavailable,
+                          std::string("no software renderer: ") + SDL_GetError());
     }
-    return R::Ok(
-        std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(surface, renderer, std::move(contentDir))));
+    return std::unique_ptr<OffscreenRenderer>(
+        new OffscreenRenderer(surface, renderer, std::move(contentDir)));
 }
 
 OffscreenRenderer::OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer,
@@ -31,7 +34,7 @@ OffscreenRenderer::~OffscreenRenderer() {
     SDL_FreeSurface(_surface);
 }
 
-platform::Status OffscreenRenderer::WritePng(const std::filesystem::path& path) const {
+core::Status OffscreenRenderer::WritePng(const std::filesystem::path& path) const {
     return sdl::WritePng(_renderer, path);
 }
 
@@ -44,7 +47,7 @@ Rgba8 OffscreenRenderer::PixelAt(int x, int y) const {
     Uint32 value = 0;
     SDL_memcpy(&value, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof value);
     Rgba8 p;
-    SDL_GetRGBA(value, _surface->format, &p.R, &p.G, &p.B, &p.A);
+    SDL_GetRGBA(value, _surface->format, &p.r, &p.g, &p.b, &p.a);
     return p;
 }
 

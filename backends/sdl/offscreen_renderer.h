@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "backends/sdl/sdl_drawer.h"
-#include "platform/result.h"
+#include "core/result.h"
 
 namespace sdl {
 
 // One pixel of a frame, straight from memory.
 struct Rgba8 {
-    std::uint8_t R = 0, G = 0, B = 0, A = 0;
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
     constexpr bool operator==(const Rgba8&) const = default;
 };
 
@@ -21,14 +21,14 @@ struct Rgba8 {
 class OffscreenRenderer {
 public:
     // `width` x `height` output pixels; the logical screen is fitted into them as on a window.
-    static platform::Result<std::unique_ptr<OffscreenRenderer>> Create(int width, int height,
-                                                                       std::filesystem::path contentDir);
+    static core::Result<std::unique_ptr<OffscreenRenderer>> Create(int width, int height,
+                                                                   std::filesystem::path contentDir);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
     void Draw(const engine::DrawList& list, const ViewTransform& view) { _drawer->Draw(list, view); }
-    platform::Status WritePng(const std::filesystem::path& path) const;
+    core::Status WritePng(const std::filesystem::path& path) const;
 
     // Out-of-range points read as transparent black.
     Rgba8 PixelAt(int x, int y) const;

@@ -12,10 +12,10 @@ OutputFit OutputFit::Fit(int outputWidth, int outputHeight, const engine::Screen
     const float oh = static_cast<float>(outputHeight);
     const float lw = static_cast<float>(logical.width);
     const float lh = static_cast<float>(logical.height);
-    fit.Scale = std::min(ow / lw, oh / lh);
-    fit.Size = {lw * fit.Scale, lh * fit.Scale};
+    fit.scale = std::min(ow / lw, oh / lh);
+    fit.size = {lw * fit.scale, lh * fit.scale};
     // Whole-pixel offsets keep the edges of screen-space art on pixel boundaries.
-    fit.Offset = {std::floor((ow - fit.Size.x) / 2), std::floor((oh - fit.Size.y) / 2)};
+    fit.offset = {std::floor((ow - fit.size.x) / 2), std::floor((oh - fit.size.y) / 2)};
     return fit;
 }
 

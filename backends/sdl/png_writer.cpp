@@ -9,44 +9,47 @@
 namespace sdl {
 namespace {
 
-platform::Status WriteOpaque(const std::filesystem::path& path, int width, int height,
-                             std::vector<unsigned char>& rgba) {
+core::Status WriteOpaque(const std::filesystem::path& path, int width, int height,
+                         std::vector<unsigned char>& rgba) {
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     return WritePngRgba(path, width, height, rgba.data());
 }
 
 }  // namespace
 
-platform::Status WritePngRgba(const std::filesystem::path& path, int width, int height,
-                              const unsigned char* rgba) {
+core::Status WritePngRgba(const std::filesystem::path& path, int width, int height,
+                          const unsigned char* rgba) {
     if (width <= 0 || height <= 0 || !rgba)
-        return platform::Status::Fail("nothing to write to " + path.string());
+        return core::Fail(core::ErrorCode::InvalidArgument, "nothing to write to " + path.string());
     if (path.has_parent_path()) {
         std::error_code error;
         std::filesystem::create_directories(path.parent_path(), error);
         if (error)
-            return platform::Status::Fail("cannot create " + path.parent_path().string() + ": " +
-                                          error.message());
+            return core::Fail(core::ErrorCode::Io,
+                              "cannot create " + path.parent_path().string() + ": " + error.message());
     }
     if (!stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4))
-        return platform::Status::Fail("cannot write " + path.string());
-    return platform::Status::Ok();
+        return core::Fail(core::ErrorCode::Io, "cannot write " + path.string());
+    return {};
 }
 
-platform::Status WritePng(SDL_Renderer* renderer, const std::filesystem::path& path) {
+core::Status WritePng(SDL_Renderer* renderer, const std::filesystem::path& path) {
     int width = 0, height = 0;
     if (!renderer || SDL_GetRendererOutputSize(renderer, &width, &height) != 0)
-        return platform::Status::Fail(std::string("no renderer output: ") + SDL_GetError());
+        return core::Fail(core::ErrorCode::Unavailable, std::string("no renderer output: ") + SDL_GetError());
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0)
-        return platform::Status::Fail(std::string("cannot read the frame: ") + SDL_GetError());
+        return core::Fail(core::ErrorCode::Io, std::string("cannot read the frame: ") + SDL_GetError());
     return WriteOpaque(path, width, height, rgba);
 }
 
-platform::Status WritePng(SDL_Surface* surface, const std::filesystem::path& path) {
-    if (!surface) return platform::Status::Fail("no surface to write to " + path.string());
+core::Status WritePng(SDL_Surface* surface, const std::filesystem::path& path) {
+    if (!surface)
+        return core::Fail(core::ErrorCode::InvalidArgument, "no surface to write to " + path.string());
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!converted) return platform::Status::Fail(std::string("cannot convert the frame: ") + SDL_GetError());
+    if (!converted)
+        return core::Fail(core::ErrorCode::Internal,
+                          std::string("cannot convert the frame: ") + SDL_GetError());
     std::vector<unsigned char> rgba(static_cast<std::size_t>(converted->w) *
                                     static_cast<std::size_t>(converted->h) * 4);
     SDL_LockSurface(converted);

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -23,9 +24,11 @@ public:
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
-    // Clears the output (the view's background inside the logical screen, darker bars around it)
-    // and draws the items in the order given: the list arrives sorted.
+    // Clears the output (the view's background inside the logical screen, bars around it) and
+    // draws the items in the order given: the list arrives sorted.
     void Draw(const engine::DrawList& list, const ViewTransform& view);
+    // The bars' colour; until set, the view's background in shadow.
+    void SetBarColor(const core::Color& color) { _barColor = color; }
 
     // The placement of the logical screen used by the last Draw.
     const OutputFit& Fit() const { return _fit; }
@@ -33,9 +36,9 @@ public:
 
 private:
     struct Placed {
-        core::Vec2 Center;  // output pixels
-        core::Vec2 Size;
-        float Scale;  // output pixels per unit of the item's space
+        core::Vec2 center;  // output pixels
+        core::Vec2 size;
+        float scale;  // output pixels per unit of the item's space
     };
     Placed Place(const engine::DrawItem& item, const ViewTransform& view) const;
     void DrawImage(const engine::DrawItem& item, const Placed& placed);
@@ -47,6 +50,7 @@ private:
     TextCache _texts;
     ShapeMesh _mesh;
     OutputFit _fit;
+    std::optional<core::Color> _barColor;
 };
 
 }  // namespace sdl

@@ -13,10 +13,29 @@ PointerMapping PointerMapping::Of(const SdlWindow& window) {
 
 core::Vec2 PointerMapping::WindowToLogical(float x, float y) const {
     const float toOutputX =
-        WindowSize.x > 0 ? static_cast<float>(OutputSize.x) / static_cast<float>(WindowSize.x) : 1;
+        windowSize.x > 0 ? static_cast<float>(outputSize.x) / static_cast<float>(windowSize.x) : 1;
     const float toOutputY =
-        WindowSize.y > 0 ? static_cast<float>(OutputSize.y) / static_cast<float>(WindowSize.y) : 1;
-    return OutputFit::Fit(OutputSize.x, OutputSize.y, Logical).ToLogical({x * toOutputX, y * toOutputY});
+        windowSize.y > 0 ? static_cast<float>(outputSize.y) / static_cast<float>(windowSize.y) : 1;
+    return OutputFit::Fit(outputSize.x, outputSize.y, logical).ToLogical({x * toOutputX, y * toOutputY});
+}
+
+SdlInput::~SdlInput() {
+    if (_watching) SDL_DelEventWatch(&SdlInput::Watch, this);
+}
+
+void SdlInput::WatchBackground() {
+    if (_watching) return;
+    _watching = true;
+    SDL_AddEventWatch(&SdlInput::Watch, this);
+}
+
+int SDLCALL SdlInput::Watch(void* self, SDL_Event* event) {
+    if (event->type == SDL_APP_WILLENTERBACKGROUND) {
+        auto* input = static_cast<SdlInput*>(self);
+        std::lock_guard held(input->_guard);
+        input->Handle(*event);
+    }
+    return 0;
 }
 
 void SdlInput::Poll(const SdlWindow& window) {
@@ -58,7 +77,13 @@ void SdlInput::Handle(const SDL_Event& event) {
                     Focus(false);
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
-                    Quit();
+                    RequestQuit();
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (onExposed) onExposed();
                     break;
                 default:
                     break;
@@ -72,15 +97,11 @@ void SdlInput::Handle(const SDL_Event& event) {
             break;
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
-            Quit();
+            RequestQuit();
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
-            if (event.key.keysym.sym == SDLK_ESCAPE) {
-                Quit();
-                break;
-            }
-            if (OnKey) OnKey(SDL_GetKeyName(event.key.keysym.sym));
+            if (onKey) onKey(SDL_GetKeyName(event.key.keysym.sym));
             break;
         default:
             break;
@@ -90,12 +111,12 @@ void SdlInput::Handle(const SDL_Event& event) {
 void SdlInput::Finger(const SDL_TouchFingerEvent& f, Uint32 type) {
     // Touches SDL makes up from the mouse: the mouse itself is already touch 0.
     if (f.touchId == SDL_MOUSE_TOUCHID) return;
-    const core::Vec2 position = _mapping.WindowToLogical(f.x * static_cast<float>(_mapping.WindowSize.x),
-                                                           f.y * static_cast<float>(_mapping.WindowSize.y));
+    const core::Vec2 position = _mapping.WindowToLogical(f.x * static_cast<float>(_mapping.windowSize.x),
+                                                         f.y * static_cast<float>(_mapping.windowSize.y));
     int slot = -1;
     for (int i = 0; i < static_cast<int>(_fingers.size()); ++i) {
         const auto& s = _fingers[static_cast<std::size_t>(i)];
-        if (s && s->Device == f.touchId && s->Finger == f.fingerId) slot = i;
+        if (s && s->device == f.touchId && s->finger == f.fingerId) slot = i;
     }
     if (type == SDL_FINGERDOWN) {
         if (slot >= 0) type = SDL_FINGERMOTION;  // a repeated press: keep the touch it has
@@ -112,7 +133,7 @@ void SdlInput::Finger(const SDL_TouchFingerEvent& f, Uint32 type) {
             Pointer(Type::Down, slot, position);
             break;
         case SDL_FINGERMOTION:
-            s->Position = position;
+            s->position = position;
             Pointer(Type::Move, slot, position);
             break;
         default:
@@ -123,7 +144,7 @@ void SdlInput::Finger(const SDL_TouchFingerEvent& f, Uint32 type) {
 }
 
 void SdlInput::Pointer(Type type, int touchId, core::Vec2 position) {
-    if (OnPointer) OnPointer(engine::PointerEvent{type, touchId, position});
+    if (onPointer) onPointer(engine::PointerEvent{type, touchId, position});
 }
 
 void SdlInput::ReleaseAll() {
@@ -133,7 +154,7 @@ void SdlInput::ReleaseAll() {
     }
     for (std::size_t i = 0; i < _fingers.size(); ++i) {
         if (!_fingers[i]) continue;
-        const core::Vec2 position = _fingers[i]->Position;
+        const core::Vec2 position = _fingers[i]->position;
         _fingers[i].reset();
         Pointer(Type::Up, static_cast<int>(i), position);
     }
@@ -143,14 +164,14 @@ void SdlInput::Focus(bool hasFocus) {
     if (hasFocus == _hasFocus) return;
     if (!hasFocus) ReleaseAll();
     _hasFocus = hasFocus;
-    if (OnFocus) OnFocus(hasFocus);
+    if (onFocus) onFocus(hasFocus);
 }
 
-void SdlInput::Quit() {
+void SdlInput::RequestQuit() {
     if (_quitRequested) return;
     Focus(false);
     _quitRequested = true;
-    if (OnQuit) OnQuit();
+    if (onQuit) onQuit();
 }
 
 }  // namespace sdl

@@ -1,5 +1,7 @@
 #include "backends/sdl/sdl_window.h"
 
+#include <stb_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -13,8 +15,8 @@ WindowOptions WindowOptions::FromCommandLine(int argc, const char* const* argv) 
     WindowOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i] ? argv[i] : "";
-        if (arg == "--software") options.Software = true;
-        if (arg == "--no-vsync") options.Vsync = false;
+        if (arg == "--software") options.software = true;
+        if (arg == "--no-vsync") options.vsync = false;
     }
     return options;
 }
@@ -40,32 +42,32 @@ SDL_Point FitWindowSize(const SDL_Rect& usable, const engine::Screen& logical) {
     return {std::max(1, w), std::max(1, h)};
 }
 
-platform::Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowOptions& options) {
-    using R = platform::Result<std::unique_ptr<SdlWindow>>;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return R::Fail(std::string("no video: ") + SDL_GetError());
+core::Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return core::Fail(core::ErrorCode::Unavailable, std::string("no video: ") + SDL_GetError());
 
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
-    const SDL_Point size = FitWindowSize(usable, options.Logical);
+    const SDL_Point size = FitWindowSize(usable, options.logical);
     SDL_Window* window =
-        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                          size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return R::Fail("no window: " + error);
+        return core::Fail(core::ErrorCode::Unavailable, "no window: " + error);
     }
-    SDL_SetWindowMinimumSize(window, std::max(1, options.Logical.width / 4),
-                             std::max(1, options.Logical.height / 4));
+    SDL_SetWindowMinimumSize(window, std::max(1, options.logical.width / 4),
+                             std::max(1, options.logical.height / 4));
 
-    bool software = options.Software;
+    bool software = options.software;
     SDL_Renderer* renderer = nullptr;
     if (!software) {
         renderer = SDL_CreateRenderer(
-            window, -1, SDL_RENDERER_ACCELERATED | (options.Vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+            window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (!renderer) {
             core::Log::Warning(std::string("no accelerated renderer, drawing in software: ") +
-                                 SDL_GetError());
+                               SDL_GetError());
             software = true;
         }
     }
@@ -74,9 +76,9 @@ platform::Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowOptions
         std::string error = SDL_GetError();
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return R::Fail("no renderer: " + error);
+        return core::Fail(core::ErrorCode::Unavailable, "no renderer: " + error);
     }
-    return R::Ok(std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, options.Logical, software)));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, options.logical, software));
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, const engine::Screen& logical, bool software)
@@ -105,7 +107,33 @@ std::string SdlWindow::RendererName() const {
     return SDL_GetRendererInfo(_renderer, &info) == 0 && info.name ? info.name : "unknown";
 }
 
-platform::Status SdlWindow::WritePng(const std::filesystem::path& path) const {
+bool SdlWindow::HasVsync() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+core::Status SdlWindow::SetIcon(const std::filesystem::path& png) {
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
+    if (!pixels) {
+        const bool missing = !std::filesystem::exists(png);
+        return core::Fail(missing ? core::ErrorCode::NotFound : core::ErrorCode::Corrupted,
+                          "no icon from " + png.string() + ": " + stbi_failure_reason());
+    }
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) {
+        stbi_image_free(pixels);
+        return core::Fail(core::ErrorCode::Internal, std::string("no icon surface: ") + SDL_GetError());
+    }
+    // SDL copies the picture.
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
+    stbi_image_free(pixels);
+    return {};
+}
+
+core::Status SdlWindow::WritePng(const std::filesystem::path& path) const {
     return sdl::WritePng(_renderer, path);
 }
 

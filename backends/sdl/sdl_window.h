@@ -5,16 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "core/result.h"
 #include "engine/render/screen.h"
-#include "platform/result.h"
 
 namespace sdl {
 
 struct WindowOptions {
-    engine::Screen Logical;  // the engine's screen; the window keeps its shape
-    bool Software = false;   // SDL's software renderer instead of the GPU
-    bool Vsync = true;
-    std::string Title = "Nestling";
+    engine::Screen logical;  // the engine's screen; the window keeps its shape
+    bool software = false;   // SDL's software renderer instead of the GPU
+    bool vsync = true;
+    std::string title = "Nestling";
 
     // Reads `--software` and `--no-vsync`; other arguments are left for the caller.
     static WindowOptions FromCommandLine(int argc, const char* const* argv);
@@ -28,7 +28,7 @@ SDL_Point FitWindowSize(const SDL_Rect& usable, const engine::Screen& logical);
 // picks the driver, as always); closing it stops it.
 class SdlWindow {
 public:
-    static platform::Result<std::unique_ptr<SdlWindow>> Open(const WindowOptions& options);
+    static core::Result<std::unique_ptr<SdlWindow>> Open(const WindowOptions& options);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -42,11 +42,16 @@ public:
     // In real pixels: larger than the window's size on a high-density display.
     SDL_Point OutputSize() const;
     bool IsSoftware() const { return _software; }
+    // Whether presenting waits for the display: a loop without it must pace itself.
+    bool HasVsync() const;
     std::string RendererName() const;
+
+    // The window's icon from a PNG (RGBA, any size; the window manager scales it).
+    core::Status SetIcon(const std::filesystem::path& png);
 
     void Present() { SDL_RenderPresent(_renderer); }
     // The frame drawn so far; call before Present.
-    platform::Status WritePng(const std::filesystem::path& path) const;
+    core::Status WritePng(const std::filesystem::path& path) const;
 
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, const engine::Screen& logical, bool software);

@@ -14,8 +14,7 @@ class ShapeMesh {
 public:
     // `center` and `size` (full extents) in output pixels; `rotation` degrees counter-clockwise as
     // seen on screen. `radius` is clamped to half the shorter side.
-    void AddRoundedRect(core::Vec2 center, core::Vec2 size, float radius, float rotation,
-                        SDL_Color color);
+    void AddRoundedRect(core::Vec2 center, core::Vec2 size, float radius, float rotation, SDL_Color color);
     void AddEllipse(core::Vec2 center, core::Vec2 size, float rotation, SDL_Color color);
 
     bool Empty() const { return _indices.empty(); }

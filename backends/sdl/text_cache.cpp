@@ -27,8 +27,7 @@ std::string KeyOf(const std::string& text, int lineHeight, SDL_Color c) {
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath, std::size_t capacity)
     : _renderer(renderer), _fontPath(std::move(fontPath)), _capacity(std::max<std::size_t>(capacity, 1)) {
     _ttfReady = TTF_Init() == 0;
-    if (!_ttfReady)
-        core::Log::Warning(std::string("text disabled, font library failed: ") + TTF_GetError());
+    if (!_ttfReady) core::Log::Warning(std::string("text disabled, font library failed: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
@@ -39,7 +38,7 @@ TextCache::~TextCache() {
 
 void TextCache::Clear() {
     for (auto& [key, entry] : _lru)
-        if (entry.Texture) SDL_DestroyTexture(entry.Texture);
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     _lru.clear();
     _entries.clear();
 }
@@ -87,9 +86,9 @@ TextCache::Entry TextCache::Get(const std::string& text, int lineHeight, SDL_Col
         return it->second->second;
     }
     Entry entry = Render(text, lineHeight, color);
-    if (!entry.Texture) return {};
+    if (!entry.texture) return {};
     while (_lru.size() >= _capacity) {
-        if (_lru.back().second.Texture) SDL_DestroyTexture(_lru.back().second.Texture);
+        if (_lru.back().second.texture) SDL_DestroyTexture(_lru.back().second.texture);
         _entries.erase(_lru.back().first);
         _lru.pop_back();
     }
@@ -110,13 +109,13 @@ TextCache::Entry TextCache::Render(const std::string& text, int lineHeight, SDL_
         return {};
     }
     Entry entry;
-    entry.Texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    entry.Width = surface->w;
-    entry.Height = surface->h;
+    entry.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    entry.width = surface->w;
+    entry.height = surface->h;
     SDL_FreeSurface(surface);
-    if (!entry.Texture) return {};
-    SDL_SetTextureBlendMode(entry.Texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.Texture, SDL_ScaleModeLinear);
+    if (!entry.texture) return {};
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     return entry;
 }
 

@@ -18,8 +18,8 @@ inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejav
 class TextCache {
 public:
     struct Entry {
-        SDL_Texture* Texture = nullptr;
-        int Width = 0, Height = 0;
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
     };
 
     TextCache(SDL_Renderer* renderer, std::string fontPath = kDefaultFontPath, std::size_t capacity = 256);

@@ -7,33 +7,33 @@ namespace sdl {
 
 ViewTransform ViewTransform::FromCamera(const engine::Camera& camera) {
     ViewTransform view;
-    view.Center = camera.Object().WorldPosition().XY();
-    view.OrthographicSize = camera.orthographicSize;
-    view.Logical = camera.GetScreen();
-    view.Background = camera.background;
+    view.center = camera.Object().WorldPosition().XY();
+    view.orthographicSize = camera.orthographicSize;
+    view.logical = camera.GetScreen();
+    view.background = camera.background;
     return view;
 }
 
 float ViewTransform::HalfWidth() const {
-    return OrthographicSize * Logical.Aspect();
+    return orthographicSize * logical.Aspect();
 }
 
 float ViewTransform::PixelsPerUnit() const {
-    return OrthographicSize > 0 ? static_cast<float>(Logical.height) / 2 / OrthographicSize : 0.0f;
+    return orthographicSize > 0 ? static_cast<float>(logical.height) / 2 / orthographicSize : 0.0f;
 }
 
 core::Vec2 ViewTransform::WorldToLogical(core::Vec2 world) const {
-    const float w = static_cast<float>(Logical.width);
-    const float h = static_cast<float>(Logical.height);
-    return {(world.x - Center.x) / HalfWidth() * w / 2 + w / 2,
-            h / 2 - (world.y - Center.y) / OrthographicSize * h / 2};
+    const float w = static_cast<float>(logical.width);
+    const float h = static_cast<float>(logical.height);
+    return {(world.x - center.x) / HalfWidth() * w / 2 + w / 2,
+            h / 2 - (world.y - center.y) / orthographicSize * h / 2};
 }
 
-core::Vec2 ViewTransform::LogicalToWorld(core::Vec2 logical) const {
-    const float w = static_cast<float>(Logical.width);
-    const float h = static_cast<float>(Logical.height);
-    return {Center.x + (logical.x - w / 2) / (w / 2) * HalfWidth(),
-            Center.y + (h / 2 - logical.y) / (h / 2) * OrthographicSize};
+core::Vec2 ViewTransform::LogicalToWorld(core::Vec2 point) const {
+    const float w = static_cast<float>(logical.width);
+    const float h = static_cast<float>(logical.height);
+    return {center.x + (point.x - w / 2) / (w / 2) * HalfWidth(),
+            center.y + (h / 2 - point.y) / (h / 2) * orthographicSize};
 }
 
 }  // namespace sdl

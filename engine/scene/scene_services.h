@@ -1,5 +1,5 @@
 #pragma once
-#include <cassert>
+#include "core/assert.h"
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -50,7 +50,7 @@ public:
     template <class T, class... Args>
     T& Emplace(Args&&... args) {
         std::type_index key(typeid(T));
-        assert(_owned.find(key) == _owned.end() && "a scene owns one service of a type");
+        NESTLING_ASSERT(_owned.find(key) == _owned.end(), "a scene owns one service of a type");
         auto owned = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         _owned.emplace(key, std::move(owned));

@@ -25,7 +25,7 @@ void DevelopedStage::Start() {
     _targetPos = Object().WorldPosition();
     const GrowFormula* formula = Animal() ? Animal()->Formula : nullptr;
     if (state.EggHatchTime == 0 && formula)
-        state.EggHatchTime = GetEngine().GetClock().UtcNow() + core::SecondsToTicks(formula->TimeBeforeHatch);
+        state.EggHatchTime = core::AddTicks(GetEngine().GetClock().UtcNow(), core::SecondsToTicks(formula->TimeBeforeHatch));
     if (House* house = GetScene().Services().Get<House>().Get()) {
         _overlays.push_back(house->CreateTimer(*this));
         _overlays.push_back(house->CreateEmoticonsPanel(*this));

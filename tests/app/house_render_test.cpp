@@ -27,7 +27,7 @@ TEST(HouseRenderSmokeTest, TheHouseDrawsARoomWithNestsAndEggs) {
 
     engine::Engine& eng = session.Engine();
     auto frame = sdl::OffscreenRenderer::Create(414, 896, contentDir);
-    ASSERT_TRUE(frame) << frame.Error();
+    ASSERT_TRUE(frame) << frame.error().Text();
     const engine::DrawList& list = eng.BuildDrawList();
     ASSERT_FALSE(list.Empty());
     (*frame)->Draw(list, sdl::ViewTransform::FromCamera(*eng.CurrentScene()->MainCamera()));
@@ -38,13 +38,13 @@ TEST(HouseRenderSmokeTest, TheHouseDrawsARoomWithNestsAndEggs) {
     for (int y = 0; y < 896; y += 4)
         for (int x = 0; x < 414; x += 4) {
             sdl::Rgba8 p = (*frame)->PixelAt(x, y);
-            opaque += p.A == 255 ? 1 : 0;
-            colours.insert((std::uint32_t{p.R} << 16) | (std::uint32_t{p.G} << 8) | p.B);
+            opaque += p.a == 255 ? 1 : 0;
+            colours.insert((std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b);
         }
     EXPECT_GT(opaque, 104 * 224 * 99 / 100) << "the frame is covered";
     EXPECT_GT(colours.size(), 50u);
     auto written = (*frame)->WritePng(std::filesystem::temp_directory_path() / "nestling-house-smoke.png");
-    EXPECT_TRUE(written) << written.Error();
+    EXPECT_TRUE(written) << written.error().Text();
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
+#include "app/game_session.h"
+#include "app/scenario_runner.h"
+#include "platform/memory_stored_settings.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,8 +15,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "app/scenario_runner.h"
 
 namespace app {
 namespace {
@@ -27,9 +31,10 @@ struct RunResult {
 // Runs the real binary on a script, in a fresh data folder; dumps are parsed line by line.
 RunResult RunNestling(const std::string& scriptPath, const fs::path& workDir, const std::string& extra = "") {
     fs::create_directories(workDir);
-    std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) + "/bin/nestling' --headless --seed 7 --data-dir '" +
-                      (workDir / "data").string() + "' --screenshot-dir '" + workDir.string() + "' --script '" +
-                      scriptPath + "' " + extra + " 2>'" + (workDir / "stderr.txt").string() + "'";
+    std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) +
+                      "/bin/nestling' --headless --seed 7 --data-dir '" + (workDir / "data").string() +
+                      "' --screenshot-dir '" + workDir.string() + "' --script '" + scriptPath + "' " + extra +
+                      " 2>'" + (workDir / "stderr.txt").string() + "'";
     RunResult run;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return run;
@@ -46,7 +51,9 @@ RunResult RunNestling(const std::string& scriptPath, const fs::path& workDir, co
     return run;
 }
 
-std::string Scenario(const char* name) { return std::string(NESTLING_SOURCE_DIR) + "/tests/scenarios/" + name; }
+std::string Scenario(const char* name) {
+    return std::string(NESTLING_SOURCE_DIR) + "/tests/scenarios/" + name;
+}
 
 fs::path WorkDir(const char* name) {
     fs::path d = fs::temp_directory_path() / ("nestling-app-tests-" + std::to_string(getpid())) / name;
@@ -86,7 +93,8 @@ TEST(ScenarioEndToEnd, EggsBeyondTheNestsStandOnTheFloorAndARelaunchKeepsTheHous
     const Json& before = run.dumps[0];
     ASSERT_EQ(before["animals"].size(), 6u);
     for (std::size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(before["animals"][i]["nest"], i < nests ? "nest.daycare." + std::to_string(i + 1) : "") << i;
+        EXPECT_EQ(before["animals"][i]["nest"], i < nests ? "nest.daycare." + std::to_string(i + 1) : "")
+            << i;
     Json warnings = Json::array();
     for (std::size_t i = nests; i < 6; ++i) warnings.push_back(Json::array({"warning", "No free nests"}));
     EXPECT_EQ(before["log"], warnings);
@@ -102,16 +110,28 @@ TEST(ScenarioEndToEnd, EggsBeyondTheNestsStandOnTheFloorAndARelaunchKeepsTheHous
     EXPECT_EQ(after["log"], Json::array()) << "the log part holds only what came after the previous dump";
 }
 
-TEST(ScenarioEndToEnd, EveryCommandRunsAndTheScreenshotIsWritten) {
+TEST(ScenarioEndToEnd, EveryCommandRunsAndAnEggStaysInItsNest) {
     fs::path dir = WorkDir("every");
     RunResult run = RunNestling(Scenario("every_command.txt"), dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_EQ(run.dumps.size(), 1u);
-    const Json& d = run.dumps[0];
-    EXPECT_EQ(d["room"], 1) << "the rare egg took the camera to its room";
-    EXPECT_EQ(d["animals"][0]["nest"], "nest.daycare.1") << "an egg cannot be dragged out of its nest";
-    EXPECT_EQ(d["animals"][1]["nest"], "nest.home.1");
-    EXPECT_GT(fs::file_size(dir / "every_command.png"), 1000u);
+    ASSERT_EQ(run.dumps.size(), 3u) << run.err;
+    const Json& laid = run.dumps[0]["animals"][0];
+    const Json& dragged = run.dumps[1]["animals"][0];
+    EXPECT_EQ(laid["nest"], "nest.daycare.1");
+    EXPECT_EQ(dragged["nest"], laid["nest"]) << "an egg cannot be dragged out of its nest";
+    EXPECT_EQ(dragged["pos"], laid["pos"]) << "nor moved within the room";
+    EXPECT_GT(std::abs(5 - laid["pos"][0].get<double>()), 4) << "the drag ends far from the nest";
+
+    const Json& last = run.dumps[2];
+    EXPECT_EQ(last["room"], 1) << "the rare egg took the camera to its room";
+    EXPECT_EQ(last["animals"][1]["nest"], "nest.home.1");
+    if (NESTLING_HAS_DESKTOP) {
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_GT(fs::file_size(dir / "every_command.png"), 1000u);
+    } else {
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, "line 17: screenshots are not available in this build\n");
+        EXPECT_FALSE(fs::exists(dir / "every_command.png"));
+    }
 }
 
 TEST(ScenarioEndToEnd, ABadLineStopsWithItsNumberAndExitCodeTwo) {
@@ -127,6 +147,9 @@ TEST(ScenarioEndToEnd, ABadLineStopsWithItsNumberAndExitCodeTwo) {
         {"spawn formula.nobody\n", "line 1: no formula with id formula.nobody"},
         {"tap animal:3\n", "line 1: no such animal: animal:3 (the house has 0)"},
         {"drag animal:0\n", "line 1: drag takes a target and where to release it"},
+        // Once taken for a number of frames no loop could reach the end of.
+        {"dump\nadvance 1e20\n", "line 2: too many seconds: 1e20"},
+        {"tap \"House/Room daycare/Nest 9\"\n", "line 1: no such target: House/Room daycare/Nest 9"},
     };
     int i = 0;
     for (const auto& c : cases) {
@@ -142,8 +165,151 @@ TEST(ScenarioEndToEnd, ABadLineStopsWithItsNumberAndExitCodeTwo) {
     }
 }
 
+TEST(ScenarioEndToEnd, AScriptThatCannotBeReadIsAnErrorNotAnEmptyScript) {
+    struct Case {
+        const char* name;
+        std::string script;
+        const char* redirect;
+        const char* message;
+    };
+    const fs::path folder = WorkDir("unreadable-folder");
+    fs::create_directories(folder);
+    const Case cases[] = {
+        {"folder", folder.string(), "", ": Is a directory"},
+        {"missing", (folder / "none.txt").string(), "", ": No such file or directory"},
+        {"closed_input", "-", "<&-", "cannot read the script from standard input: Bad file descriptor"},
+    };
+    for (const auto& c : cases) {
+        fs::path dir = WorkDir(c.name);
+        RunResult run = RunNestling(c.script, dir, c.redirect);
+        EXPECT_EQ(run.exitCode, 2) << c.name;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.name << ": " << run.err;
+        EXPECT_TRUE(run.dumps.empty()) << c.name;
+    }
+}
+
+TEST(ScenarioEndToEnd, ABuildWithoutADesktopSaysSoInOneLine) {
+    if (NESTLING_HAS_DESKTOP) GTEST_SKIP() << "this build has the desktop";
+    const fs::path dir = WorkDir("nodesktop");
+    const std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) + "/bin/nestling' --data-dir '" +
+                            (dir / "data").string() + "' 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[512];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    const int status = pclose(p);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(out.rfind("nestling: this build has no desktop game", 0), 0u) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_FALSE(fs::exists(dir / "data")) << "nothing was opened first";
+}
+
+TEST(ScenarioParse, RefusesWhatNoPlayerOrClockCouldDo) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"advance -1", "line 1: not a number of seconds: -1"},
+        {"advance inf", "line 1: not a number of seconds: inf"},
+        {"advance nan", "line 1: not a number of seconds: nan"},
+        {"advance 604800.5", "line 1: too many seconds: 604800.5 (advance takes at most 604800, a week of game time)"},
+        {"advance 1e300", "line 1: too many seconds: 1e300"},
+        {"wallclock 3155760001", "line 1: too many seconds: 3155760001 (wallclock takes at most 3155760000, a hundred years)"},
+        {"wallclock inf", "line 1: not a number of seconds: inf"},
+        {"tap nan,1", "line 1: not a point on the screen: nan,1"},
+        {"tap 1,-inf", "line 1: not a point on the screen: 1,-inf"},
+        {"drag inf,0 1,1", "line 1: not a point on the screen: inf,0"},
+        {"drag animal:0 0,nan", "line 1: not a point on the screen: 0,nan"},
+        {"tap \"House/Room daycare", "line 1: a quote is not closed"},
+        {"drag \"a b\" c d", "line 1: drag takes a target and where to release it"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.line);
+        std::string error;
+        EXPECT_FALSE(ParseScenario(in, error)) << c.line;
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.line << " gave: " << error;
+    }
+}
+
+TEST(ScenarioParse, QuotedTargetsKeepTheirBlanksAndTheLimitsThemselvesAreAccepted) {
+    std::istringstream in(
+        "tap \"House/Room daycare/Nest 2\"  # a path with blanks\n"
+        "drag \"House/Room daycare/Nest 2\" \"House/Room #1\"\n"
+        "drag animal:0 \"1,2\"\n"
+        "advance 604800\nwallclock 3155760000\n");
+    std::string error;
+    auto commands = ParseScenario(in, error);
+    ASSERT_TRUE(commands) << error;
+    ASSERT_EQ(commands->size(), 5u);
+    EXPECT_EQ((*commands)[0].target, "House/Room daycare/Nest 2");
+    EXPECT_EQ((*commands)[1].target, "House/Room daycare/Nest 2");
+    EXPECT_EQ((*commands)[1].to, "House/Room #1") << "a '#' inside quotes is no comment";
+    EXPECT_EQ((*commands)[2].to, "1,2");
+    EXPECT_DOUBLE_EQ((*commands)[3].seconds, 604800);
+    EXPECT_DOUBLE_EQ((*commands)[4].seconds, 3155760000);
+}
+
+// In process, so the game's own record shows what a tap reached.
+class ScenarioInProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto content = game::LoadGameContent(std::string(NESTLING_BUILD_DIR) + "/content");
+        ASSERT_TRUE(content) << content.error().Text();
+        SessionOptions so;
+        so.seed = 7;
+        so.utcStart = core::TicksFromUnixMicros(1'767'225'600'000'000);
+        _session = std::make_unique<GameSession>(std::move(*content), so,
+                                                 std::make_unique<platform::MemoryStoredSettings>());
+        _session->Start();
+        _runner = std::make_unique<ScenarioRunner>(*_session, so.utcStart, _out);
+    }
+
+    void Play(const std::string& script) {
+        std::istringstream in(script);
+        std::string error;
+        auto commands = ParseScenario(in, error);
+        ASSERT_TRUE(commands) << error;
+        ASSERT_TRUE(_runner->Run(*commands, error)) << error;
+    }
+
+    long Uses(const std::string& event) const {
+        const auto& events = _session->Analytics().events;
+        return std::count(events.begin(), events.end(), event);
+    }
+
+    std::ostringstream _out;
+    std::unique_ptr<GameSession> _session;
+    std::unique_ptr<ScenarioRunner> _runner;
+};
+
+TEST_F(ScenarioInProcess, TapsReachTheEggTheyNameAndNothingElse) {
+    Play("spawn formula.bunny\nadvance 1.5\n");
+    ASSERT_EQ(Uses("item_used name=DevelopedStage"), 0);
+    Play("tap animal:0\n");
+    EXPECT_EQ(Uses("item_used name=DevelopedStage"), 1) << "the tap reached the egg";
+    Play("tap nest.daycare.2\ntap \"House/Room daycare/Nest 3\"\ntap 5,3\n");
+    EXPECT_EQ(Uses("item_used name=DevelopedStage"), 1) << "empty nests and bare wall are not the egg";
+    Play("tap nest.daycare.1\n");
+    EXPECT_EQ(Uses("item_used name=DevelopedStage"), 2) << "the egg lies on its nest";
+}
+
+TEST_F(ScenarioInProcess, ScreenshotsWithoutAFrameWriterStopTheRun) {
+    std::istringstream in("dump\nscreenshot a.png\ndump\n");
+    std::string error;
+    auto commands = ParseScenario(in, error);
+    ASSERT_TRUE(commands) << error;
+    EXPECT_FALSE(_runner->Run(*commands, error));
+    EXPECT_EQ(error, "line 2: screenshots are not available in this build");
+    const std::string out = _out.str();
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "the run stopped there";
+}
+
 TEST(ScenarioParse, CommentsAndBlankLinesAreSkippedAndLineNumbersKept) {
-    std::istringstream in("# intro\n\nadvance 1.5  # comment\nwallclock 60\ndrag animal:0 3,-4.5\nscreenshot a.png\n");
+    std::istringstream in(
+        "# intro\n\nadvance 1.5  # comment\nwallclock 60\ndrag animal:0 3,-4.5\nscreenshot a.png\n");
     std::string error;
     auto commands = ParseScenario(in, error);
     ASSERT_TRUE(commands) << error;

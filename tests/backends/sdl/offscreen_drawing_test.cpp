@@ -19,8 +19,7 @@ constexpr core::Color kBackground{0.2f, 0.4f, 0.6f, 1};
 constexpr core::Color kOrange{1, 0.5f, 0, 1};
 const Rgba8 kBg = Bytes(0.2f, 0.4f, 0.6f);
 
-DrawItem Shape(DrawKind kind, DrawSpace space, core::Vec2 position, core::Vec2 size,
-               core::Color color) {
+DrawItem Shape(DrawKind kind, DrawSpace space, core::Vec2 position, core::Vec2 size, core::Color color) {
     DrawItem item;
     item.kind = kind;
     item.space = space;
@@ -50,12 +49,12 @@ protected:
                                              static_cast<unsigned char>(left ? 255 : 0), 255, 255});
             }
         sdl_test::WriteArt(_content.Path(), "test/halves", 8, 4, halves);
-        _view.Background = kBackground;
+        _view.background = kBackground;
     }
 
     std::unique_ptr<sdl::OffscreenRenderer> Frame(int width = 414, int height = 896) {
         auto frame = sdl::OffscreenRenderer::Create(width, height, _content.Path());
-        EXPECT_TRUE(frame) << frame.Error();
+        EXPECT_TRUE(frame) << frame.error().Text();
         return frame ? std::move(*frame) : nullptr;
     }
 
@@ -131,8 +130,8 @@ TEST_F(OffscreenDrawing, EllipseFillsItsBoxSmoothly) {
 }
 
 TEST_F(OffscreenDrawing, WorldItemsLandWhereTheCameraPutsThem) {
-    _view.Center = {1, 2};
-    _view.OrthographicSize = 4;
+    _view.center = {1, 2};
+    _view.orthographicSize = 4;
     // 112 logical pixels per unit: world (1.5, 0) is at (207 + 56, 448 + 224).
     _list.Add(Shape(DrawKind::Ellipse, DrawSpace::World, {1.5f, 0}, {0.1f, 0.1f}, kOrange));
     auto frame = Frame();
@@ -169,8 +168,14 @@ TEST_F(OffscreenDrawing, WiderOutputLetterboxesAndClips) {
     const Rgba8 bar = frame->PixelAt(100, 448);
     EXPECT_EQ(bar, frame->PixelAt(100, 100));
     EXPECT_EQ(bar, frame->PixelAt(800, 448));
-    EXPECT_LT(bar.B, Bytes(0.2f, 0.4f, 0.6f).B);
+    EXPECT_LT(bar.b, Bytes(0.2f, 0.4f, 0.6f).b);
     EXPECT_COLOR_NEAR(frame->PixelAt(207 + 5, 100), Bytes(0.2f, 0.4f, 0.6f), 1);
+
+    frame->Drawer().SetBarColor({0.8f, 0.9f, 0.85f, 1});
+    frame->Draw(_list, _view);
+    EXPECT_COLOR_NEAR(frame->PixelAt(100, 448), Bytes(0.8f, 0.9f, 0.85f), 1);
+    EXPECT_COLOR_NEAR(frame->PixelAt(800, 100), Bytes(0.8f, 0.9f, 0.85f), 1);
+    EXPECT_COLOR_NEAR(frame->PixelAt(207 + 207, 448), Bytes(1, 0.5f, 0), 1) << "the screen is untouched";
 }
 
 TEST_F(OffscreenDrawing, AlmostMatchingOutputHasNoSliverOfBar) {
@@ -269,7 +274,7 @@ TEST_F(OffscreenDrawing, TransparentEdgesOfAPictureHaveNoDarkRim) {
         for (int x = 2; x < 4; ++x)
             for (int c = 0; c < 4; ++c) pixels[static_cast<std::size_t>((y * 6 + x) * 4 + c)] = 255;
     sdl_test::WriteArt(_content.Path(), "dot", 6, 6, pixels);
-    _view.Background = {1, 1, 1, 1};
+    _view.background = {1, 1, 1, 1};
     DrawItem dot = Image("dot", {0, 0}, {0, 0});
     dot.space = DrawSpace::Screen;
     dot.position = {207, 448, 0};
@@ -280,7 +285,7 @@ TEST_F(OffscreenDrawing, TransparentEdgesOfAPictureHaveNoDarkRim) {
     frame->Draw(_list, _view);
     int darkest = 255;
     for (int y = 448 - 150; y < 448 + 150; ++y)
-        for (int x = 207 - 150; x < 207 + 150; ++x) darkest = std::min<int>(darkest, frame->PixelAt(x, y).R);
+        for (int x = 207 - 150; x < 207 + 150; ++x) darkest = std::min<int>(darkest, frame->PixelAt(x, y).r);
     EXPECT_GE(darkest, 250);
 }
 
@@ -299,7 +304,7 @@ TEST_F(OffscreenDrawing, MissingPictureWarnsOnceAndShowsAPlaceholder) {
     EXPECT_EQ(warnings, 1);
     const Rgba8 centre = frame->PixelAt(207, 448);
     EXPECT_FALSE(sdl_test::ColorNear("", "", "", centre, kBg, 10)) << "the placeholder must be visible";
-    EXPECT_LT(std::abs(int{centre.R} - int{centre.G}), 24) << "and grey, not a colour of the game";
+    EXPECT_LT(std::abs(int{centre.r} - int{centre.g}), 24) << "and grey, not a colour of the game";
     EXPECT_COLOR_NEAR(frame->PixelAt(207, 448 - 100), kBg, 1);  // it keeps the picture's size
 }
 
@@ -320,7 +325,7 @@ SDL_Rect DarkBox(const sdl::OffscreenRenderer& frame) {
     int x0 = frame.Width(), y0 = frame.Height(), x1 = -1, y1 = -1;
     for (int y = 0; y < frame.Height(); ++y)
         for (int x = 0; x < frame.Width(); ++x)
-            if (frame.PixelAt(x, y).R < 128) {
+            if (frame.PixelAt(x, y).r < 128) {
                 x0 = std::min(x0, x);
                 y0 = std::min(y0, y);
                 x1 = std::max(x1, x);
@@ -330,7 +335,7 @@ SDL_Rect DarkBox(const sdl::OffscreenRenderer& frame) {
 }
 
 TEST_F(OffscreenDrawing, TextIsCentredAndSizedByItsLineHeight) {
-    _view.Background = {1, 1, 1, 1};
+    _view.background = {1, 1, 1, 1};
     DrawItem text = Shape(DrawKind::Text, DrawSpace::Screen, {207, 200}, {300, 60}, {0, 0, 0, 1});
     text.text = "HEH";
     _list.Add(text);
@@ -356,7 +361,7 @@ TEST_F(OffscreenDrawing, TextIsCentredAndSizedByItsLineHeight) {
 }
 
 TEST_F(OffscreenDrawing, WorldTextUsesWorldUnitsForItsLine) {
-    _view.Background = {1, 1, 1, 1};
+    _view.background = {1, 1, 1, 1};
     DrawItem text = Shape(DrawKind::Text, DrawSpace::World, {0, 0}, {3, 1}, {0, 0, 0, 1});
     text.text = "HEH";
     _list.Add(text);

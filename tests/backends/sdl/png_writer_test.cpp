@@ -18,7 +18,7 @@ protected:
 
 TEST_F(PngWriting, FrameIsWrittenIntoNewFoldersAndDecodesToTheSamePixels) {
     auto frame = sdl::OffscreenRenderer::Create(207, 448, _folder.Path());
-    ASSERT_TRUE(frame) << frame.Error();
+    ASSERT_TRUE(frame) << frame.error().Text();
     engine::DrawList list;
     engine::DrawItem dot;
     dot.kind = engine::DrawKind::Ellipse;
@@ -28,12 +28,12 @@ TEST_F(PngWriting, FrameIsWrittenIntoNewFoldersAndDecodesToTheSamePixels) {
     dot.color = {1, 0, 0, 0.5f};  // translucent, but a screenshot is opaque
     list.Add(dot);
     sdl::ViewTransform view;
-    view.Background = {0, 0, 1, 1};
+    view.background = {0, 0, 1, 1};
     (*frame)->Draw(list, view);
 
     const auto path = _folder.Path() / "shots" / "deep" / "frame.png";
-    const platform::Status written = (*frame)->WritePng(path);
-    ASSERT_TRUE(written) << written.Error();
+    const core::Status written = (*frame)->WritePng(path);
+    ASSERT_TRUE(written) << written.error().Text();
     ASSERT_GT(std::filesystem::file_size(path), 0u);
 
     int w = 0, h = 0, channels = 0;
@@ -48,7 +48,7 @@ TEST_F(PngWriting, FrameIsWrittenIntoNewFoldersAndDecodesToTheSamePixels) {
     // The logical screen is fitted at half scale: the dot's centre is at (50, 50).
     EXPECT_COLOR_NEAR(at(50, 50), (*frame)->PixelAt(50, 50), 0);
     EXPECT_COLOR_NEAR(at(50, 50), sdl_test::Bytes(0.5f, 0, 0.5f), 2);
-    EXPECT_EQ(at(50, 50).A, 255);
+    EXPECT_EQ(at(50, 50).a, 255);
     EXPECT_EQ(at(200, 400), (sdl::Rgba8{0, 0, 255, 255}));
     stbi_image_free(pixels);
 }
@@ -58,15 +58,15 @@ TEST_F(PngWriting, FailuresAreReportedAsValues) {
     const auto blocker = _folder.Path() / "taken";
     std::ofstream(blocker) << "not a folder";
     const unsigned char pixel[4] = {1, 2, 3, 4};
-    const platform::Status underFile = sdl::WritePngRgba(blocker / "frame.png", 1, 1, pixel);
+    const core::Status underFile = sdl::WritePngRgba(blocker / "frame.png", 1, 1, pixel);
     EXPECT_FALSE(underFile);
-    EXPECT_FALSE(underFile.Error().empty());
+    EXPECT_FALSE(underFile.error().detail.empty());
 
-    const platform::Status empty = sdl::WritePngRgba(_folder.Path() / "empty.png", 0, 0, pixel);
+    const core::Status empty = sdl::WritePngRgba(_folder.Path() / "empty.png", 0, 0, pixel);
     EXPECT_FALSE(empty);
     EXPECT_FALSE(std::filesystem::exists(_folder.Path() / "empty.png"));
 
-    const platform::Status noRenderer =
+    const core::Status noRenderer =
         sdl::WritePng(static_cast<SDL_Renderer*>(nullptr), _folder.Path() / "x.png");
     EXPECT_FALSE(noRenderer);
 }

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/backends/sdl/sdl_test_support.h"
@@ -68,15 +72,16 @@ class SdlInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sdl_test::UseDummyVideo();
-        _input.OnPointer = [this](const PointerEvent& e) {
+        _input.onPointer = [this](const PointerEvent& e) {
             const char* type = e.type == Type::Down ? "down" : e.type == Type::Move ? "move" : "up";
             _seen.push_back(std::string(type) + " " + std::to_string(e.touchId) + " (" +
                             std::to_string(static_cast<int>(std::lround(e.position.x))) + "," +
                             std::to_string(static_cast<int>(std::lround(e.position.y))) + ")");
         };
-        _input.OnFocus = [this](bool focus) { _seen.push_back(focus ? "focus gained" : "focus lost"); };
-        _input.OnQuit = [this] { _seen.push_back("quit"); };
-        _input.OnKey = [this](const std::string& key) { _seen.push_back("key " + key); };
+        _input.onFocus = [this](bool focus) { _seen.push_back(focus ? "focus gained" : "focus lost"); };
+        _input.onQuit = [this] { _seen.push_back("quit"); };
+        _input.onKey = [this](const std::string& key) { _seen.push_back("key " + key); };
+        _input.onExposed = [this] { _seen.push_back("exposed"); };
         // A half-size window without high density: window points are half logical pixels.
         _input.SetMapping({{207, 448}, {207, 448}, engine::Screen{}});
     }
@@ -151,7 +156,7 @@ TEST_P(QuitTriggers, FocusIsLostBeforeQuitAndEachComesOnce) {
 INSTANTIATE_TEST_SUITE_P(Cases, QuitTriggers,
                          ::testing::Values(QuitCase{"quit_event", Plain(SDL_QUIT)},
                                            QuitCase{"window_closed", WindowEvent(SDL_WINDOWEVENT_CLOSE)},
-                                           QuitCase{"escape", Key(SDLK_ESCAPE)}),
+                                           QuitCase{"app_terminating", Plain(SDL_APP_TERMINATING)}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SdlInputTest, QuitWhileUnfocusedDoesNotRepeatTheFocusLoss) {
@@ -173,11 +178,84 @@ TEST_F(SdlInputTest, LosingFocusReleasesWhatIsHeld) {
                             "focus lost"));
 }
 
-TEST_F(SdlInputTest, KeyPressesAreNamedOnce) {
+TEST_F(SdlInputTest, KeyPressesAreNamedOnceAndNoneQuits) {
     EXPECT_THAT(Feed({Key(SDLK_F1), Key(SDLK_F1, SDL_KEYDOWN, 1), Key(SDLK_F1, SDL_KEYUP), Key(SDLK_d),
-                      Key(SDLK_SPACE)}),
-                ElementsAre("key F1", "key D", "key Space"));
+                      Key(SDLK_SPACE), Key(SDLK_ESCAPE)}),
+                ElementsAre("key F1", "key D", "key Space", "key Escape"));
     EXPECT_FALSE(_input.QuitRequested());
+    EXPECT_TRUE(_input.HasFocus());
+}
+
+TEST_F(SdlInputTest, EventsThatMayLoseThePictureAskForARedraw) {
+    EXPECT_THAT(Feed({WindowEvent(SDL_WINDOWEVENT_EXPOSED), WindowEvent(SDL_WINDOWEVENT_MOVED),
+                      WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), WindowEvent(SDL_WINDOWEVENT_RESTORED),
+                      WindowEvent(SDL_WINDOWEVENT_SHOWN)}),
+                ElementsAre("exposed", "exposed", "exposed", "exposed"));
+}
+
+// The move to the background reaches the game while SDL announces it, before anything is polled.
+class BackgroundWatch : public SdlInputTest {
+protected:
+    void SetUp() override {
+        SdlInputTest::SetUp();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    void Push(Uint32 type) {
+        SDL_Event e = Plain(type);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    std::vector<std::string> PollAll() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) _input.Handle(e);
+        return std::exchange(_seen, {});
+    }
+};
+
+TEST_F(BackgroundWatch, FocusIsLostAsTheEventIsSentAndOnlyOnce) {
+    _input.WatchBackground();
+    Push(SDL_APP_WILLENTERBACKGROUND);
+    EXPECT_THAT(std::exchange(_seen, {}), ElementsAre("focus lost")) << "before any polling";
+    // The same loss, announced again by the queue and by the window, is not a second save.
+    Push(SDL_APP_DIDENTERBACKGROUND);
+    EXPECT_THAT(PollAll(), IsEmpty());
+    EXPECT_THAT(Feed({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}), IsEmpty());
+    Push(SDL_APP_DIDENTERFOREGROUND);
+    EXPECT_THAT(PollAll(), ElementsAre("focus gained"));
+}
+
+TEST_F(BackgroundWatch, OtherEventsWaitForThePollAndNothingIsWatchedOnceTheInputIsGone) {
+    _input.WatchBackground();
+    Push(SDL_QUIT);
+    EXPECT_THAT(std::exchange(_seen, {}), IsEmpty());
+    EXPECT_THAT(PollAll(), ElementsAre("focus lost", "quit"));
+    {
+        sdl::SdlInput gone;
+        gone.onFocus = [this](bool) { _seen.push_back("gone heard it"); };
+        gone.WatchBackground();
+    }
+    Push(SDL_APP_WILLENTERBACKGROUND);
+    EXPECT_THAT(std::exchange(_seen, {}), IsEmpty());
+}
+
+TEST_F(BackgroundWatch, AWatchOnAnotherThreadWaitsWhileTheGameHoldsTheGuard) {
+    _input.WatchBackground();
+    std::atomic<bool> pushed{false};
+    std::thread announcer;
+    {
+        std::lock_guard held(_input.Guard());
+        announcer = std::thread([&] {
+            Push(SDL_APP_WILLENTERBACKGROUND);
+            pushed = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(pushed) << "the watch ran into a frame in progress";
+        EXPECT_THAT(_seen, IsEmpty());
+    }
+    announcer.join();
+    EXPECT_THAT(_seen, ElementsAre("focus lost"));
 }
 
 }  // namespace

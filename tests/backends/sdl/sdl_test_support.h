@@ -14,7 +14,7 @@
 namespace sdl {
 
 inline void PrintTo(const Rgba8& p, std::ostream* os) {
-    *os << "rgba(" << int{p.R} << ", " << int{p.G} << ", " << int{p.B} << ", " << int{p.A} << ")";
+    *os << "rgba(" << int{p.r} << ", " << int{p.g} << ", " << int{p.b} << ", " << int{p.a} << ")";
 }
 
 }  // namespace sdl
@@ -34,8 +34,8 @@ inline sdl::Rgba8 Bytes(float r, float g, float b) {
 inline ::testing::AssertionResult ColorNear(const char* actualText, const char* expectedText, const char*,
                                             sdl::Rgba8 actual, sdl::Rgba8 expected, int tolerance) {
     auto off = [](int a, int b) { return a > b ? a - b : b - a; };
-    if (off(actual.R, expected.R) <= tolerance && off(actual.G, expected.G) <= tolerance &&
-        off(actual.B, expected.B) <= tolerance)
+    if (off(actual.r, expected.r) <= tolerance && off(actual.g, expected.g) <= tolerance &&
+        off(actual.b, expected.b) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << actualText << " is " << ::testing::PrintToString(actual) << ", expected " << expectedText

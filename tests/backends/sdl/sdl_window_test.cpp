@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,9 @@ protected:
 
 TEST_F(SdlWindowTest, OpensAPortraitWindowThatFitsTheDisplay) {
     sdl::WindowOptions options;
-    options.Software = true;
+    options.software = true;
     auto window = sdl::SdlWindow::Open(options);
-    ASSERT_TRUE(window) << window.Error();
+    ASSERT_TRUE(window) << window.error().Text();
     EXPECT_EQ(std::string(SDL_GetWindowTitle((*window)->Window())), "Nestling");
     EXPECT_TRUE((*window)->IsSoftware());
 
@@ -38,17 +39,17 @@ TEST_F(SdlWindowTest, OpensAPortraitWindowThatFitsTheDisplay) {
 
 TEST_F(SdlWindowTest, DrawsAFrameAndWritesItBeforePresenting) {
     sdl::WindowOptions options;
-    options.Software = true;
+    options.software = true;
     auto window = sdl::SdlWindow::Open(options);
-    ASSERT_TRUE(window) << window.Error();
+    ASSERT_TRUE(window) << window.error().Text();
     {
         sdl::SdlDrawer drawer((*window)->Renderer(), _folder.Path());
         sdl::ViewTransform view;
-        view.Background = {0, 1, 0, 1};
+        view.background = {0, 1, 0, 1};
         drawer.Draw(engine::DrawList{}, view);
         const auto path = _folder.Path() / "window.png";
-        const platform::Status written = (*window)->WritePng(path);
-        ASSERT_TRUE(written) << written.Error();
+        const core::Status written = (*window)->WritePng(path);
+        ASSERT_TRUE(written) << written.error().Text();
         (*window)->Present();
 
         int w = 0, h = 0, channels = 0;
@@ -63,37 +64,55 @@ TEST_F(SdlWindowTest, DrawsAFrameAndWritesItBeforePresenting) {
     }
 }
 
+TEST_F(SdlWindowTest, TakesItsIconFromAPictureAndSaysWhenItCannot) {
+    sdl::WindowOptions options;
+    options.software = true;
+    auto window = sdl::SdlWindow::Open(options);
+    ASSERT_TRUE(window) << window.error().Text();
+    sdl_test::WriteArt(_folder.Path(), "icon", 2, 2, std::vector<unsigned char>(16, 200));
+    const core::Status set = (*window)->SetIcon(_folder.Path() / "art" / "icon.png");
+    EXPECT_TRUE(set) << set.error().Text();
+
+    const core::Status missing = (*window)->SetIcon(_folder.Path() / "art" / "none.png");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().code, core::ErrorCode::NotFound);
+    std::ofstream(_folder.Path() / "broken.png") << "not a picture";
+    const core::Status broken = (*window)->SetIcon(_folder.Path() / "broken.png");
+    ASSERT_FALSE(broken);
+    EXPECT_EQ(broken.error().code, core::ErrorCode::Corrupted);
+}
+
 TEST_F(SdlWindowTest, AskingForTheGpuStillOpensWithoutOne) {
     auto window = sdl::SdlWindow::Open(sdl::WindowOptions{});
-    ASSERT_TRUE(window) << window.Error();
+    ASSERT_TRUE(window) << window.error().Text();
     EXPECT_FALSE((*window)->RendererName().empty());
 }
 
 TEST_F(SdlWindowTest, PollDeliversQueuedEventsThroughTheWindowsMapping) {
     sdl::WindowOptions options;
-    options.Software = true;
+    options.software = true;
     auto window = sdl::SdlWindow::Open(options);
-    ASSERT_TRUE(window) << window.Error();
+    ASSERT_TRUE(window) << window.error().Text();
     sdl::SdlInput input;
     std::vector<std::string> seen;
-    input.OnFocus = [&](bool focus) { seen.push_back(focus ? "focus gained" : "focus lost"); };
-    input.OnQuit = [&] { seen.push_back("quit"); };
+    input.onFocus = [&](bool focus) { seen.push_back(focus ? "focus gained" : "focus lost"); };
+    input.onQuit = [&] { seen.push_back("quit"); };
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
     input.Poll(**window);
     EXPECT_EQ(seen, (std::vector<std::string>{"focus lost", "quit"}));
-    EXPECT_EQ(input.Mapping().WindowSize.y, (*window)->WindowSize().y);
+    EXPECT_EQ(input.Mapping().windowSize.y, (*window)->WindowSize().y);
 }
 
 TEST(WindowOptions, ReadsTheRendererSwitches) {
     const char* argv[] = {"nestling", "--software", "--scenario", "x.txt", "--no-vsync"};
     const sdl::WindowOptions options = sdl::WindowOptions::FromCommandLine(5, argv);
-    EXPECT_TRUE(options.Software);
-    EXPECT_FALSE(options.Vsync);
+    EXPECT_TRUE(options.software);
+    EXPECT_FALSE(options.vsync);
     const char* plain[] = {"nestling"};
-    EXPECT_FALSE(sdl::WindowOptions::FromCommandLine(1, plain).Software);
-    EXPECT_TRUE(sdl::WindowOptions::FromCommandLine(1, plain).Vsync);
+    EXPECT_FALSE(sdl::WindowOptions::FromCommandLine(1, plain).software);
+    EXPECT_TRUE(sdl::WindowOptions::FromCommandLine(1, plain).vsync);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ class WorldToLogical : public ::testing::TestWithParam<WorldCase> {};
 TEST_P(WorldToLogical, MapsThroughTheCamera) {
     const WorldCase& c = GetParam();
     sdl::ViewTransform view;
-    view.Center = c.center;
-    view.OrthographicSize = c.orthographicSize;
+    view.center = c.center;
+    view.orthographicSize = c.orthographicSize;
     const Vec2 p = view.WorldToLogical(c.world);
     EXPECT_NEAR(p.x, c.expected.x, 1e-3f);
     EXPECT_NEAR(p.y, c.expected.y, 1e-3f);
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ViewTransform, OneUnitIsTheSameLengthAcrossAndUp) {
     sdl::ViewTransform view;
-    view.OrthographicSize = 4;
+    view.orthographicSize = 4;
     const Vec2 origin = view.WorldToLogical({0, 0});
     const Vec2 right = view.WorldToLogical({1, 0});
     const Vec2 up = view.WorldToLogical({0, 1});
@@ -75,8 +75,8 @@ TEST(ViewTransform, FromCameraAgreesWithTheCamerasOwnMapping) {
     });
     ASSERT_NE(camera, nullptr);
     const sdl::ViewTransform view = sdl::ViewTransform::FromCamera(*camera);
-    EXPECT_EQ(view.Logical.width, 400);
-    EXPECT_EQ(view.Background, (core::Color{0.1f, 0.2f, 0.3f, 1}));
+    EXPECT_EQ(view.logical.width, 400);
+    EXPECT_EQ(view.background, (core::Color{0.1f, 0.2f, 0.3f, 1}));
     for (Vec2 world : {Vec2{3, -2}, Vec2{0, 0}, Vec2{5.5f, 4}, Vec2{-1, -8}}) {
         const Vec2 expected = camera->WorldToScreen({world.x, world.y, 0});
         const Vec2 actual = view.WorldToLogical(world);
@@ -101,9 +101,9 @@ TEST_P(OutputFitting, CentresTheWholeScreenAtOneScale) {
     const FitCase& c = GetParam();
     const engine::Screen screen;
     const sdl::OutputFit fit = sdl::OutputFit::Fit(c.outputWidth, c.outputHeight, screen);
-    EXPECT_FLOAT_EQ(fit.Scale, c.scale);
-    EXPECT_FLOAT_EQ(fit.Offset.x, c.offset.x);
-    EXPECT_FLOAT_EQ(fit.Offset.y, c.offset.y);
+    EXPECT_FLOAT_EQ(fit.scale, c.scale);
+    EXPECT_FLOAT_EQ(fit.offset.x, c.offset.x);
+    EXPECT_FLOAT_EQ(fit.offset.y, c.offset.y);
     const Vec2 corner = fit.ToOutput({414, 896});
     EXPECT_LE(corner.x, static_cast<float>(c.outputWidth) + 1e-3f);
     EXPECT_LE(corner.y, static_cast<float>(c.outputHeight) + 1e-3f);
