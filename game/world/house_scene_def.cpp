@@ -1,0 +1,104 @@
+#include "game/world/house_scene_def.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "game/world/house_components.h"
+
+namespace game {
+namespace {
+constexpr int kBackgroundOrder = -1000;
+constexpr int kFadeLayer = 100;
+constexpr int kAnimalLookOrder = 10;
+
+engine::ObjectDef Named(std::string name, core::Vec3 position = {}) {
+    engine::ObjectDef def;
+    def.name = std::move(name);
+    def.position = position;
+    return def;
+}
+
+engine::ComponentDef Sprite(const SpriteArt& art, int order) {
+    engine::SpriteRendererDef def;
+    def.image = art.image;
+    def.size = art.size;
+    def.offset = art.offset;
+    def.sortingOrder = order;
+    return engine::ComponentDef::Of("SpriteRenderer", def);
+}
+
+engine::ObjectDef WithSprite(std::string name, const SpriteArt& art, int order, core::Vec3 position = {}) {
+    engine::ObjectDef def = Named(std::move(name), position);
+    def.components.push_back(Sprite(art, order));
+    return def;
+}
+}  // namespace
+
+engine::ObjectDef CameraObjectDef(const GameContent& content) {
+    engine::ObjectDef camera = Named("Main Camera", {0, 0, -10});
+    engine::CameraDef view;
+    view.orthographicSize = content.cameraOrthographicSize;
+    camera.components.push_back(engine::ComponentDef::Of("Camera", view));
+
+    engine::ObjectDef fade = Named("ScreenFade", {0, 0, 10});
+    engine::ShapeRendererDef black;
+    black.size = {200, 200};
+    black.color = {0, 0, 0, 0};
+    black.sortingLayer = kFadeLayer;
+    fade.components.push_back(engine::ComponentDef::Of("ShapeRenderer", black));
+    camera.children.push_back(std::move(fade));
+    return camera;
+}
+
+engine::ObjectDef CanvasObjectDef() {
+    engine::ObjectDef canvas = Named("Canvas");
+    for (const char* layer : {"EggTimers", "Emoticons", "UpgradeButtons", "UiParticles"})
+        canvas.children.push_back(Named(layer));
+    return canvas;
+}
+
+engine::ObjectDef RoomObjectDef(const RoomContent& room) {
+    // Content places everything in world units; children of the room are placed relative to it.
+    const core::Vec3 center{room.data.roomCenter.x, room.data.roomCenter.y, 0};
+    engine::ObjectDef def = Named("Room " + room.name, center);
+    def.children.push_back(WithSprite("Background", room.background, kBackgroundOrder));
+    for (const PlacedArt& dec : room.decorations)
+        def.children.push_back(WithSprite(dec.art.image, dec.art, dec.sortingOrder, dec.position - center));
+
+    int index = 1;
+    for (const NestContent& n : room.nests) {
+        engine::ObjectDef nest = Named("Nest " + std::to_string(index++), n.position - center);
+        nest.components.push_back(engine::ComponentDef::Of(
+            "HouseNest", HouseNestDef{n.UniqueId, room.data.roomRarity, n.emoticonsPanelDirection}));
+        // The egg in the nest is drawn at -round(y * 100): the nest's back just behind it, its rim
+        // just in front.
+        const int eggOrder = -static_cast<int>(std::nearbyint(n.position.y * 100.0f));
+        if (!room.nestBack.image.empty()) nest.children.push_back(WithSprite("Back", room.nestBack, eggOrder - 1));
+        if (!room.nestFront.image.empty()) nest.children.push_back(WithSprite("Front", room.nestFront, eggOrder + 1));
+        def.children.push_back(std::move(nest));
+    }
+    return def;
+}
+
+engine::ObjectDef AnimalObjectDef(const GrowFormula& formula) {
+    const AnimalTemplate& t = formula.Template;
+    engine::ObjectDef animal = Named(t.Name);
+    animal.components.push_back(engine::ComponentDef::Of("GrowingAnimal", GrowingAnimalDef{}));
+
+    engine::ObjectDef stage = Named("DevelopedStage");
+    stage.components.push_back(engine::ComponentDef::Of("DevelopedStage", DevelopedStageDef{}));
+    engine::Collider2DDef hitBox;
+    hitBox.size = t.hitBox;
+    hitBox.offset = t.egg.offset;
+    stage.components.push_back(engine::ComponentDef::Of("Collider2D", hitBox));
+    stage.children.push_back(WithSprite("Egg", t.egg, kAnimalLookOrder));
+    stage.children.push_back(WithSprite("Baby", t.baby, kAnimalLookOrder));
+    stage.children.push_back(WithSprite("Adult", t.adult, kAnimalLookOrder));
+    animal.children.push_back(std::move(stage));
+    return animal;
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/scene/object_def.h"
+#include "game/world/game_content.h"
+
+namespace game {
+
+// The house scene as definitions, made from the content; BuildHouseScene copies them into the
+// scene and then wires up what only code can give (services, the save store, handles between
+// objects). Object names are part of the game's interface: scripts and tests find objects by path.
+
+// "Main Camera" and, in front of everything, the black "ScreenFade" of room changes.
+engine::ObjectDef CameraObjectDef(const GameContent& content);
+// "Canvas" with the screen layers the overlays are created under.
+engine::ObjectDef CanvasObjectDef();
+// "Room <name>" at the room's centre: its background, decorations and numbered nests.
+engine::ObjectDef RoomObjectDef(const RoomContent& room);
+// A formula's animal: the animal, its "DevelopedStage" with a hit box, and its three looks.
+engine::ObjectDef AnimalObjectDef(const GrowFormula& formula);
+
+}  // namespace game
