@@ -1,10 +1,12 @@
 #include "platform/sqlite_stored_settings.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -118,14 +120,27 @@ bool LacksDatabaseHeader(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, ec) || std::filesystem::file_size(file, ec) == 0 || ec) {
         return false;
     }
-    // A file that cannot be opened here (too many open files, say) proves nothing: SQLite decides.
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) return false;
+    // A file that cannot be opened or read here (too many open files, say) proves nothing: SQLite
+    // decides. Plain descriptors, so that nothing else needs a resource that may be exhausted.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
     char start[sizeof kHeader] = {};
-    in.read(start, sizeof start);
-    if (in.bad()) return false;
-    return in.gcount() < static_cast<std::streamsize>(sizeof start) ||
-           std::memcmp(start, kHeader, sizeof kHeader) != 0;
+    std::size_t got = 0;
+    bool failed = false;
+    while (got < sizeof start) {
+        const ssize_t n = ::read(fd, start + got, sizeof start - got);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            failed = true;
+            break;
+        }
+    }
+    ::close(fd);
+    if (failed) return false;
+    return got < sizeof start || std::memcmp(start, kHeader, sizeof kHeader) != 0;
 }
 
 }  // namespace
