@@ -23,9 +23,7 @@ constexpr const char* kIconArt = "baby_chick.png";
 constexpr core::Color kBarColor{0xc4 / 255.0f, 0xea / 255.0f, 0xd6 / 255.0f, 1};
 }  // namespace
 
-bool DesktopAvailable() {
-    return true;
-}
+bool DesktopAvailable() { return true; }
 
 int RunDesktop(GameSession& session, const Options& options, const std::filesystem::path& contentDir,
                StartupTiming& timing) {
@@ -38,8 +36,7 @@ int RunDesktop(GameSession& session, const Options& options, const std::filesyst
         std::fprintf(stderr, "nestling: cannot open the game window: %s\n", window.error().Text().c_str());
         return 1;
     }
-    if (auto icon = (*window)->SetIcon(contentDir / "art" / kIconArt); !icon)
-        core::Log::Warning(icon.error().Text());
+    if (auto icon = (*window)->SetIcon(contentDir / "art" / kIconArt); !icon) core::Log::Warning(icon.error().Text());
     int exitCode = 0;
     {
         sdl::SdlDrawer drawer((*window)->Renderer(), contentDir);
@@ -74,8 +71,7 @@ int RunDesktop(GameSession& session, const Options& options, const std::filesyst
                 session.Frame(dt, clock.UtcNow());
                 const engine::DrawList& list = eng.BuildDrawList();
                 const engine::Camera* cam = eng.CurrentScene() ? eng.CurrentScene()->MainCamera() : nullptr;
-                const sdl::ViewTransform view =
-                    cam ? sdl::ViewTransform::FromCamera(*cam) : sdl::ViewTransform{};
+                const sdl::ViewTransform view = cam ? sdl::ViewTransform::FromCamera(*cam) : sdl::ViewTransform{};
                 ++frames;
                 const bool lastFrame = options.quitAfterFrames > 0 && frames >= options.quitAfterFrames;
                 const bool wantShot = lastFrame && options.screenshot;
@@ -95,8 +91,7 @@ int RunDesktop(GameSession& session, const Options& options, const std::filesyst
                 if (wantShot) {
                     auto written = (*window)->WritePng(*options.screenshot);
                     if (!written) {
-                        std::fprintf(stderr, "nestling: screenshot failed: %s\n",
-                                     written.error().Text().c_str());
+                        std::fprintf(stderr, "nestling: screenshot failed: %s\n", written.error().Text().c_str());
                         exitCode = 1;
                     }
                 }

@@ -9,9 +9,7 @@ constexpr auto kSlack = std::chrono::milliseconds(1);
 }  // namespace
 
 FramePacer::FramePacer(int framesPerSecond)
-    : _period(
-          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond))) {
-}
+    : _period(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond))) {}
 
 FramePacer::Clock::duration FramePacer::Next(Clock::time_point now) {
     if (_deadline == Clock::time_point{}) _deadline = now;

@@ -103,7 +103,8 @@ std::string GameSession::DumpJson() {
     j["openScreens"] = _screens.OpenScreens();
     Json log = Json::array();
     for (const auto& line : _log.Take())
-        if (line.level != core::LogLevel::Information) log.push_back(Json::array({core::LogLevelName(line.level), line.text}));
+        if (line.level != core::LogLevel::Information)
+            log.push_back(Json::array({core::LogLevelName(line.level), line.text}));
     j["log"] = log;
     return j.dump();
 }

@@ -15,7 +15,7 @@
 namespace game {
 class House;
 class GrowingAnimal;
-}
+}  // namespace game
 
 namespace app {
 

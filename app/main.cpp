@@ -55,8 +55,7 @@ core::Result<std::string> ReadScript(const std::string& name) {
     }
     if (!standardInput) ::close(fd);
     if (failure)
-        return core::Fail(core::ErrorCode::Io,
-                          "cannot read the script " + shown + ": " + std::strerror(failure));
+        return core::Fail(core::ErrorCode::Io, "cannot read the script " + shown + ": " + std::strerror(failure));
     return text;
 }
 
@@ -75,15 +74,14 @@ std::optional<std::vector<app::ScenarioCommand>> LoadScript(const std::string& n
     return parsed;
 }
 
-int RunScript(app::GameSession& session, const std::vector<app::ScenarioCommand>& commands,
-              const app::Options& o, const std::filesystem::path& contentDir, core::Ticks utcStart,
-              app::StartupTiming& timing) {
+int RunScript(app::GameSession& session, const std::vector<app::ScenarioCommand>& commands, const app::Options& o,
+              const std::filesystem::path& contentDir, core::Ticks utcStart, app::StartupTiming& timing) {
     std::string error;
 
     app::ScenarioRunner runner(session, utcStart, std::cout);
     std::unique_ptr<app::IFrameWriter> frames = app::MakePngFrameWriter(contentDir);
-    runner.SetFrameWriter(
-        frames.get(), o.screenshotDir ? std::filesystem::path(*o.screenshotDir) : std::filesystem::path());
+    runner.SetFrameWriter(frames.get(),
+                          o.screenshotDir ? std::filesystem::path(*o.screenshotDir) : std::filesystem::path());
 
     // The first simulated frame, so start-up can be measured headless too.
     runner.StepFrame();
@@ -135,8 +133,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nestling: %s\n", content.error().Text().c_str());
         return 1;
     }
-    auto settings =
-        platform::SqliteStoredSettings::Open(*dataDir / platform::SqliteStoredSettings::kFileName);
+    auto settings = platform::SqliteStoredSettings::Open(*dataDir / platform::SqliteStoredSettings::kFileName);
     if (!settings) {
         std::fprintf(stderr, "nestling: %s\n", settings.error().Text().c_str());
         return 1;

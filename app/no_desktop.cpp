@@ -6,17 +6,13 @@
 
 namespace app {
 
-bool DesktopAvailable() {
-    return false;
-}
+bool DesktopAvailable() { return false; }
 
 int RunDesktop(GameSession&, const Options&, const std::filesystem::path&, StartupTiming&) {
     std::fputs(kNoDesktopMessage, stderr);
     return 1;
 }
 
-std::unique_ptr<IFrameWriter> MakePngFrameWriter(const std::filesystem::path&) {
-    return nullptr;
-}
+std::unique_ptr<IFrameWriter> MakePngFrameWriter(const std::filesystem::path&) { return nullptr; }
 
 }  // namespace app

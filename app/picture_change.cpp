@@ -17,8 +17,7 @@ bool SameItem(const engine::DrawItem& a, const engine::DrawItem& b) {
 
 bool PictureChange::Update(const engine::DrawList& list, const PictureView& view) {
     const std::vector<engine::DrawItem>& items = list.Items();
-    if (_known && view == _view &&
-        std::equal(items.begin(), items.end(), _items.begin(), _items.end(), SameItem))
+    if (_known && view == _view && std::equal(items.begin(), items.end(), _items.begin(), _items.end(), SameItem))
         return false;
     _known = true;
     _view = view;

@@ -74,8 +74,7 @@ std::optional<core::Vec2> WorldPoint(const std::string& s) {
     float x = 0, y = 0;
     auto a = std::from_chars(s.data(), s.data() + comma, x);
     auto b = std::from_chars(s.data() + comma + 1, s.data() + s.size(), y);
-    if (a.ec != std::errc() || a.ptr != s.data() + comma || b.ec != std::errc() ||
-        b.ptr != s.data() + s.size())
+    if (a.ec != std::errc() || a.ptr != s.data() + comma || b.ec != std::errc() || b.ptr != s.data() + s.size())
         return std::nullopt;
     return core::Vec2{x, y};
 }
@@ -200,8 +199,7 @@ std::optional<core::Vec2> ScenarioRunner::TargetScreenPoint(const std::string& t
         const std::string n = target.substr(7);
         auto [ptr, ec] = std::from_chars(n.data(), n.data() + n.size(), index);
         auto animals = house->LiveAnimals();
-        if (ec != std::errc() || ptr != n.data() + n.size() || index < 0 ||
-            index >= static_cast<int>(animals.size())) {
+        if (ec != std::errc() || ptr != n.data() + n.size() || index < 0 || index >= static_cast<int>(animals.size())) {
             error = "no such animal: " + target + " (the house has " + std::to_string(animals.size()) + ")";
             return std::nullopt;
         }

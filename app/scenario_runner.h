@@ -15,18 +15,7 @@ class IFrameWriter;
 
 // One line of a scenario script.
 struct ScenarioCommand {
-    enum class Kind {
-        Advance,
-        WallClock,
-        Spawn,
-        Tap,
-        Drag,
-        FocusLost,
-        FocusGained,
-        Restart,
-        Dump,
-        Screenshot
-    };
+    enum class Kind { Advance, WallClock, Spawn, Tap, Drag, FocusLost, FocusGained, Restart, Dump, Screenshot };
     Kind kind;
     int line = 0;
     double seconds = 0;

@@ -1,14 +1,12 @@
 // Start-up and frame costs of the game, in process: what happens between main() and the first
 // frame, headless and through the software renderer, and the cost of a frame afterwards.
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-
-#include "app/game_session.h"
 #include <stb_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "app/game_session.h"
 #include "backends/sdl/image_cache.h"
 #include "backends/sdl/offscreen_renderer.h"
 #include "engine/scene/scene.h"

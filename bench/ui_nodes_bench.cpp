@@ -24,8 +24,7 @@ void BuildInterface(engine::Scene& scene, int nodes, int panels) {
                 shape.cornerRadius = 4;
                 r = &shape;
             } else {
-                r = &node.AddComponent<engine::SpriteRenderer>("ui/icon" + std::to_string(i % 16),
-                                                               core::Vec2{24, 24});
+                r = &node.AddComponent<engine::SpriteRenderer>("ui/icon" + std::to_string(i % 16), core::Vec2{24, 24});
             }
             r->space = engine::DrawSpace::Screen;
             r->sortingOrder = i % 5;
@@ -35,8 +34,7 @@ void BuildInterface(engine::Scene& scene, int nodes, int panels) {
 
 void BM_InterfaceFrame(benchmark::State& state) {
     engine::Engine engine{engine::EngineOptions{}};
-    engine.LoadScene(
-        [&](engine::Scene& scene) { BuildInterface(scene, static_cast<int>(state.range(0)), 8); });
+    engine.LoadScene([&](engine::Scene& scene) { BuildInterface(scene, static_cast<int>(state.range(0)), 8); });
     for (auto _ : state) {
         engine.Frame(1.0 / 60, 0);
         benchmark::DoNotOptimize(engine.BuildDrawList().Items().data());

@@ -20,9 +20,7 @@ std::atomic<AssertHandler>& Handler() {
 
 }  // namespace
 
-AssertHandler SetAssertHandler(AssertHandler handler) {
-    return Handler().exchange(handler ? handler : &PrintAndAbort);
-}
+AssertHandler SetAssertHandler(AssertHandler handler) { return Handler().exchange(handler ? handler : &PrintAndAbort); }
 
 void AssertFailed(const char* file, int line, const char* condition, const char* message) {
     Handler().load()(file, line, condition, message);

@@ -103,9 +103,7 @@ void Log::RemoveSink(SinkId id) {
     r.callsEnded.wait(lock, [&] { return entry->calls.load() <= own; });
 }
 
-void Log::SetConsole(bool enabled) {
-    Sinks().console = enabled;
-}
+void Log::SetConsole(bool enabled) { Sinks().console = enabled; }
 
 CapturingLogSink::CapturingLogSink(std::size_t capacity) : _capacity(capacity) {
     _id = Log::AddSink([this](const LogLine& line) {
@@ -118,9 +116,7 @@ CapturingLogSink::CapturingLogSink(std::size_t capacity) : _capacity(capacity) {
     });
 }
 
-CapturingLogSink::~CapturingLogSink() {
-    Log::RemoveSink(_id);
-}
+CapturingLogSink::~CapturingLogSink() { Log::RemoveSink(_id); }
 
 std::vector<LogLine> CapturingLogSink::Lines() const {
     std::lock_guard lock(_mutex);
@@ -129,8 +125,7 @@ std::vector<LogLine> CapturingLogSink::Lines() const {
 
 std::vector<LogLine> CapturingLogSink::Take() {
     std::lock_guard lock(_mutex);
-    std::vector<LogLine> taken(std::make_move_iterator(_lines.begin()),
-                               std::make_move_iterator(_lines.end()));
+    std::vector<LogLine> taken(std::make_move_iterator(_lines.begin()), std::make_move_iterator(_lines.end()));
     _lines.clear();
     return taken;
 }

@@ -52,9 +52,7 @@ struct Box2 {
     constexpr float Bottom() const { return center.y - size.y / 2; }
     constexpr float Top() const { return center.y + size.y / 2; }
     // Edges count as inside.
-    constexpr bool Contains(Vec2 p) const {
-        return p.x >= Left() && p.x <= Right() && p.y >= Bottom() && p.y <= Top();
-    }
+    constexpr bool Contains(Vec2 p) const { return p.x >= Left() && p.x <= Right() && p.y >= Bottom() && p.y <= Top(); }
     Vec2 ClosestPoint(Vec2 p) const { return {Clamp(p.x, Left(), Right()), Clamp(p.y, Bottom(), Top())}; }
 };
 

@@ -21,12 +21,8 @@ private:
     Error _error;
 };
 
-inline Unexpected Fail(ErrorCode code, std::string detail = {}) {
-    return Unexpected(Error{code, std::move(detail)});
-}
-inline Unexpected Fail(Error error) {
-    return Unexpected(std::move(error));
-}
+inline Unexpected Fail(ErrorCode code, std::string detail = {}) { return Unexpected(Error{code, std::move(detail)}); }
+inline Unexpected Fail(Error error) { return Unexpected(std::move(error)); }
 
 template <class T>
 class Result;
@@ -145,8 +141,6 @@ private:
 
 using Status = Result<void>;
 
-inline Status Ok() {
-    return {};
-}
+inline Status Ok() { return {}; }
 
 }  // namespace core

@@ -38,8 +38,6 @@ constexpr Ticks SecondsToTicks(double seconds) {
     if (ticks < -kLimit) return kMinTicks;
     return static_cast<Ticks>(ticks);
 }
-constexpr double TicksToSeconds(Ticks t) {
-    return static_cast<double>(t) / kTicksPerSecond;
-}
+constexpr double TicksToSeconds(Ticks t) { return static_cast<double>(t) / kTicksPerSecond; }
 
 }  // namespace core

@@ -17,8 +17,7 @@ core::Result<std::filesystem::path> ChooseFolder(const std::optional<std::string
                                                  const EnvironmentLookup& environment) {
     using core::ErrorCode;
     if (explicitDir) {
-        if (explicitDir->empty())
-            return core::Fail(ErrorCode::InvalidArgument, std::string(kFlag) + " needs a folder");
+        if (explicitDir->empty()) return core::Fail(ErrorCode::InvalidArgument, std::string(kFlag) + " needs a folder");
         std::error_code ec;
         auto absolute = std::filesystem::absolute(*explicitDir, ec);
         if (ec) return core::Fail(OsError("cannot resolve", *explicitDir, ec));

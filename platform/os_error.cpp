@@ -29,10 +29,9 @@ core::Error OsError(std::string_view what, const std::filesystem::path& path, in
 }
 
 core::Error OsError(std::string_view what, const std::filesystem::path& path, const std::error_code& error) {
-    core::ErrorCode code =
-        error.category() == std::generic_category() || error.category() == std::system_category()
-            ? ErrorCodeFromErrno(error.value())
-            : core::ErrorCode::Io;
+    core::ErrorCode code = error.category() == std::generic_category() || error.category() == std::system_category()
+                               ? ErrorCodeFromErrno(error.value())
+                               : core::ErrorCode::Io;
     return {code, std::string(what) + " " + path.string() + ": " + error.message()};
 }
 

@@ -217,8 +217,7 @@ std::optional<Opened> OpenDatabase(const std::filesystem::path& file, OpenFailur
             default:
                 break;
         }
-        core::Log::Warning("stored settings: ignoring \"" + key +
-                           "\", which holds neither an int nor a string");
+        core::Log::Warning("stored settings: ignoring \"" + key + "\", which holds neither an int nor a string");
         return true;
     });
     if (code != SQLITE_OK) return fail(db.get(), code, "cannot read the settings", true);
@@ -240,8 +239,7 @@ std::optional<Opened> OpenDatabase(const std::filesystem::path& file, OpenFailur
     }
 
     auto connection = std::make_unique<SqliteSettingsConnection>();
-    for (auto [sql, target] :
-         {std::pair{kUpsert, &connection->upsert}, std::pair{kDelete, &connection->remove}}) {
+    for (auto [sql, target] : {std::pair{kUpsert, &connection->upsert}, std::pair{kDelete, &connection->remove}}) {
         sqlite3_stmt* statement = nullptr;
         code = sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr);
         target->reset(statement);
@@ -273,8 +271,7 @@ core::Result<std::filesystem::path> MoveAside(const std::filesystem::path& file)
 
 }  // namespace
 
-core::Result<std::unique_ptr<SqliteStoredSettings>> SqliteStoredSettings::Open(
-    const std::filesystem::path& file) {
+core::Result<std::unique_ptr<SqliteStoredSettings>> SqliteStoredSettings::Open(const std::filesystem::path& file) {
     auto make = [&](Opened opened) {
         return std::unique_ptr<SqliteStoredSettings>(
             new SqliteStoredSettings(file, std::move(opened.connection), std::move(opened.values)));
@@ -299,8 +296,7 @@ core::Result<std::unique_ptr<SqliteStoredSettings>> SqliteStoredSettings::Open(
 }
 
 SqliteStoredSettings::SqliteStoredSettings(std::filesystem::path file,
-                                           std::unique_ptr<SqliteSettingsConnection> connection,
-                                           SettingValues values)
+                                           std::unique_ptr<SqliteSettingsConnection> connection, SettingValues values)
     : _file(std::move(file)), _connection(std::move(connection)), _values(std::move(values)) {}
 
 SqliteStoredSettings::~SqliteStoredSettings() {

@@ -14,9 +14,7 @@ double SystemClock::SecondsSinceStart() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
 }
 
-core::Ticks SystemClock::UtcNow() const {
-    return ToTicks(std::chrono::system_clock::now());
-}
+core::Ticks SystemClock::UtcNow() const { return ToTicks(std::chrono::system_clock::now()); }
 
 core::Ticks SystemClock::ToTicks(std::chrono::system_clock::time_point instant) {
     return core::kUnixEpochTicks + std::chrono::floor<TickDuration>(instant.time_since_epoch()).count();

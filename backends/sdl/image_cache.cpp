@@ -12,9 +12,7 @@ namespace sdl {
 ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path contentDir)
     : _renderer(renderer), _artDir(std::move(contentDir) / "art") {}
 
-ImageCache::~ImageCache() {
-    Clear();
-}
+ImageCache::~ImageCache() { Clear(); }
 
 void ImageCache::Clear() {
     for (auto& [key, texture] : _textures)
@@ -35,8 +33,7 @@ SDL_Texture* ImageCache::Load(const std::string& key) {
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (!pixels) {
-        core::Log::Warning("image '" + key + "' not loaded from " + path.string() + ": " +
-                           stbi_failure_reason());
+        core::Log::Warning("image '" + key + "' not loaded from " + path.string() + ": " + stbi_failure_reason());
         return nullptr;
     }
     BleedIntoTransparent(pixels, width, height);

@@ -10,23 +10,17 @@ core::Result<std::unique_ptr<OffscreenRenderer>> OffscreenRenderer::Create(int w
         return core::Fail(core::ErrorCode::InvalidArgument, "an offscreen frame needs a positive size");
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface)
-        return core::Fail(core::ErrorCode::Unavailable,
-                          std::string("no offscreen surface: ") + SDL_GetError());
+        return core::Fail(core::ErrorCode::Unavailable, std::string("no offscreen surface: ") + SDL_GetError());
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
         SDL_FreeSurface(surface);
-        return core::Fail(core::ErrorCode::Unavailable,
-                          std::string("no software renderer: ") + SDL_GetError());
+        return core::Fail(core::ErrorCode::Unavailable, std::string("no software renderer: ") + SDL_GetError());
     }
-    return std::unique_ptr<OffscreenRenderer>(
-        new OffscreenRenderer(surface, renderer, std::move(contentDir)));
+    return std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(surface, renderer, std::move(contentDir)));
 }
 
-OffscreenRenderer::OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer,
-                                     std::filesystem::path contentDir)
-    : _surface(surface),
-      _renderer(renderer),
-      _drawer(std::make_unique<SdlDrawer>(renderer, std::move(contentDir))) {}
+OffscreenRenderer::OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer, std::filesystem::path contentDir)
+    : _surface(surface), _renderer(renderer), _drawer(std::make_unique<SdlDrawer>(renderer, std::move(contentDir))) {}
 
 OffscreenRenderer::~OffscreenRenderer() {
     _drawer.reset();

@@ -15,9 +15,7 @@ struct OutputFit {
     static OutputFit Fit(int outputWidth, int outputHeight, const engine::Screen& logical);
 
     core::Vec2 ToOutput(core::Vec2 logical) const { return offset + logical * scale; }
-    core::Vec2 ToLogical(core::Vec2 output) const {
-        return scale > 0 ? (output - offset) * (1 / scale) : core::Vec2{};
-    }
+    core::Vec2 ToLogical(core::Vec2 output) const { return scale > 0 ? (output - offset) * (1 / scale) : core::Vec2{}; }
 };
 
 }  // namespace sdl

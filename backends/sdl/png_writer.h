@@ -13,7 +13,6 @@ namespace sdl {
 core::Status WritePng(SDL_Renderer* renderer, const std::filesystem::path& path);
 core::Status WritePng(SDL_Surface* surface, const std::filesystem::path& path);
 // `rgba`: rows of width * 4 bytes, top row first.
-core::Status WritePngRgba(const std::filesystem::path& path, int width, int height,
-                          const unsigned char* rgba);
+core::Status WritePngRgba(const std::filesystem::path& path, int width, int height, const unsigned char* rgba);
 
 }  // namespace sdl

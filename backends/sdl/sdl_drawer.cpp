@@ -6,13 +6,9 @@
 namespace sdl {
 namespace {
 
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::lround(core::Clamp01(v) * 255));
-}
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(core::Clamp01(v) * 255)); }
 
-SDL_Color ToSdl(const core::Color& c) {
-    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-}
+SDL_Color ToSdl(const core::Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 // Where a picture that failed to load would be: visible, but plainly not art.
 constexpr core::Color kPlaceholder{0.78f, 0.78f, 0.8f, 0.75f};
@@ -36,8 +32,7 @@ void SdlDrawer::Clear(const ViewTransform& view) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     const core::Color& bg = view.background;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    const core::Color bar =
-        _barColor.value_or(core::Color{bg.r * kBarShade, bg.g * kBarShade, bg.b * kBarShade, 1});
+    const core::Color bar = _barColor.value_or(core::Color{bg.r * kBarShade, bg.g * kBarShade, bg.b * kBarShade, 1});
     SDL_SetRenderDrawColor(_renderer, ToByte(bar.r), ToByte(bar.g), ToByte(bar.b), 255);
     SDL_RenderClear(_renderer);
     SDL_Rect screen{static_cast<int>(_fit.offset.x), static_cast<int>(_fit.offset.y),
@@ -73,8 +68,8 @@ void SdlDrawer::Draw(const engine::DrawList& list, const ViewTransform& view) {
         }
         switch (item.kind) {
             case engine::DrawKind::RoundedRect:
-                _mesh.AddRoundedRect(placed.center, placed.size, item.cornerRadius * placed.scale,
-                                     item.rotation, ToSdl(item.color));
+                _mesh.AddRoundedRect(placed.center, placed.size, item.cornerRadius * placed.scale, item.rotation,
+                                     ToSdl(item.color));
                 break;
             case engine::DrawKind::Ellipse:
                 _mesh.AddEllipse(placed.center, placed.size, item.rotation, ToSdl(item.color));
@@ -105,8 +100,8 @@ void SdlDrawer::DrawImage(const engine::DrawItem& item, const Placed& placed) {
     const SDL_Color c = ToSdl(item.color);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const SDL_FRect dst{placed.center.x - placed.size.x / 2, placed.center.y - placed.size.y / 2,
-                        placed.size.x, placed.size.y};
+    const SDL_FRect dst{placed.center.x - placed.size.x / 2, placed.center.y - placed.size.y / 2, placed.size.x,
+                        placed.size.y};
     // SDL turns clockwise on a y-down screen; ours turn counter-clockwise.
     SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, -item.rotation, nullptr,
                       item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

@@ -19,8 +19,7 @@ namespace sdl {
 // textures for that renderer, so it must be destroyed before the renderer is.
 class SdlDrawer {
 public:
-    SdlDrawer(SDL_Renderer* renderer, std::filesystem::path contentDir,
-              std::string fontPath = kDefaultFontPath);
+    SdlDrawer(SDL_Renderer* renderer, std::filesystem::path contentDir, std::string fontPath = kDefaultFontPath);
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 

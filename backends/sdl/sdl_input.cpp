@@ -12,10 +12,8 @@ PointerMapping PointerMapping::Of(const SdlWindow& window) {
 }
 
 core::Vec2 PointerMapping::WindowToLogical(float x, float y) const {
-    const float toOutputX =
-        windowSize.x > 0 ? static_cast<float>(outputSize.x) / static_cast<float>(windowSize.x) : 1;
-    const float toOutputY =
-        windowSize.y > 0 ? static_cast<float>(outputSize.y) / static_cast<float>(windowSize.y) : 1;
+    const float toOutputX = windowSize.x > 0 ? static_cast<float>(outputSize.x) / static_cast<float>(windowSize.x) : 1;
+    const float toOutputY = windowSize.y > 0 ? static_cast<float>(outputSize.y) / static_cast<float>(windowSize.y) : 1;
     return OutputFit::Fit(outputSize.x, outputSize.y, logical).ToLogical({x * toOutputX, y * toOutputY});
 }
 
@@ -59,8 +57,8 @@ void SdlInput::Handle(const SDL_Event& event) {
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !_mouseHeld) break;
-            _mousePosition = _mapping.WindowToLogical(static_cast<float>(event.motion.x),
-                                                      static_cast<float>(event.motion.y));
+            _mousePosition =
+                _mapping.WindowToLogical(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             Pointer(Type::Move, 0, _mousePosition);
             break;
         case SDL_FINGERDOWN:

@@ -49,25 +49,22 @@ core::Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const WindowOptions& op
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
     const SDL_Point size = FitWindowSize(usable, options.logical);
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                         size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return core::Fail(core::ErrorCode::Unavailable, "no window: " + error);
     }
-    SDL_SetWindowMinimumSize(window, std::max(1, options.logical.width / 4),
-                             std::max(1, options.logical.height / 4));
+    SDL_SetWindowMinimumSize(window, std::max(1, options.logical.width / 4), std::max(1, options.logical.height / 4));
 
     bool software = options.software;
     SDL_Renderer* renderer = nullptr;
     if (!software) {
-        renderer = SDL_CreateRenderer(
-            window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (!renderer) {
-            core::Log::Warning(std::string("no accelerated renderer, drawing in software: ") +
-                               SDL_GetError());
+            core::Log::Warning(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
             software = true;
         }
     }
@@ -133,8 +130,6 @@ core::Status SdlWindow::SetIcon(const std::filesystem::path& png) {
     return {};
 }
 
-core::Status SdlWindow::WritePng(const std::filesystem::path& path) const {
-    return sdl::WritePng(_renderer, path);
-}
+core::Status SdlWindow::WritePng(const std::filesystem::path& path) const { return sdl::WritePng(_renderer, path); }
 
 }  // namespace sdl

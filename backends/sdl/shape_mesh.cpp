@@ -26,13 +26,11 @@ void RoundedOutline(std::vector<Vec2>& out, float hx, float hy, float r, int seg
     hx = std::max(hx, 0.0f);
     hy = std::max(hy, 0.0f);
     r = std::clamp(r, 0.0f, std::min(hx, hy));
-    const Vec2 centres[4] = {
-        {hx - r, hy - r}, {-(hx - r), hy - r}, {-(hx - r), -(hy - r)}, {hx - r, -(hy - r)}};
+    const Vec2 centres[4] = {{hx - r, hy - r}, {-(hx - r), hy - r}, {-(hx - r), -(hy - r)}, {hx - r, -(hy - r)}};
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= segments; ++i) {
-            const float a =
-                (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(segments)) *
-                std::numbers::pi_v<float> / 2;
+            const float a = (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(segments)) *
+                            std::numbers::pi_v<float> / 2;
             out.push_back({centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
         }
     }
@@ -70,24 +68,21 @@ void ShapeMesh::AddRoundedRect(Vec2 center, Vec2 size, float radius, float rotat
 void ShapeMesh::AddEllipse(Vec2 center, Vec2 size, float rotation, SDL_Color color) {
     const Vec2 half{std::abs(size.x) / 2, std::abs(size.y) / 2};
     if (half.x <= 0 || half.y <= 0 || color.a == 0) return;
-    const int segments =
-        SegmentsFor(std::max(half.x, half.y) + kFringe, 2 * std::numbers::pi_v<float>, 12, 512);
+    const int segments = SegmentsFor(std::max(half.x, half.y) + kFringe, 2 * std::numbers::pi_v<float>, 12, 512);
     EllipseOutline(_inner, half.x - kFringe, half.y - kFringe, segments);
     EllipseOutline(_outer, half.x + kFringe, half.y + kFringe, segments);
     color.a = ThinShapeAlpha(color.a, half);
     AddOutline(_inner, _outer, center, rotation, color);
 }
 
-void ShapeMesh::AddOutline(const std::vector<Vec2>& inner, const std::vector<Vec2>& outer, Vec2 center,
-                           float rotation, SDL_Color color) {
+void ShapeMesh::AddOutline(const std::vector<Vec2>& inner, const std::vector<Vec2>& outer, Vec2 center, float rotation,
+                           SDL_Color color) {
     const float radians = rotation * std::numbers::pi_v<float> / 180;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
     // Outlines are built y-up; the output is y-down, which also turns counter-clockwise into what
     // the viewer sees as counter-clockwise.
-    auto place = [&](Vec2 p) {
-        return SDL_FPoint{center.x + p.x * c - p.y * s, center.y - (p.x * s + p.y * c)};
-    };
+    auto place = [&](Vec2 p) { return SDL_FPoint{center.x + p.x * c - p.y * s, center.y - (p.x * s + p.y * c)}; };
     SDL_Color clear = color;
     clear.a = 0;
 

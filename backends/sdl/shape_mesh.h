@@ -28,8 +28,8 @@ public:
 private:
     // Adds a fan from the centre over `inner`, and the fringe between `inner` and `outer` (same
     // length, matching points), in local coordinates around the shape's centre.
-    void AddOutline(const std::vector<core::Vec2>& inner, const std::vector<core::Vec2>& outer,
-                    core::Vec2 center, float rotation, SDL_Color color);
+    void AddOutline(const std::vector<core::Vec2>& inner, const std::vector<core::Vec2>& outer, core::Vec2 center,
+                    float rotation, SDL_Color color);
 
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;

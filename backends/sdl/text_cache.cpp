@@ -64,8 +64,7 @@ TTF_Font* TextCache::Font(int lineHeight) {
         for (auto& [height, font] : _fonts) TTF_CloseFont(font);
         _fonts.clear();
     }
-    const int points =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(lineHeight) * _pointsPerLine)));
+    const int points = std::max(1, static_cast<int>(std::lround(static_cast<float>(lineHeight) * _pointsPerLine)));
     TTF_Font* font = TTF_OpenFont(_fontPath.c_str(), points);
     if (!font) {
         core::Log::Warning("font " + _fontPath + " not loaded: " + TTF_GetError());

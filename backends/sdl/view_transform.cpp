@@ -14,9 +14,7 @@ ViewTransform ViewTransform::FromCamera(const engine::Camera& camera) {
     return view;
 }
 
-float ViewTransform::HalfWidth() const {
-    return orthographicSize * logical.Aspect();
-}
+float ViewTransform::HalfWidth() const { return orthographicSize * logical.Aspect(); }
 
 float ViewTransform::PixelsPerUnit() const {
     return orthographicSize > 0 ? static_cast<float>(logical.height) / 2 / orthographicSize : 0.0f;

@@ -13,8 +13,7 @@ class Continuation {
 public:
     Continuation() = default;
     template <class P>
-    explicit Continuation(std::coroutine_handle<P> handle)
-        : _handle(handle), _promise(detail::PromiseOf(handle)) {}
+    explicit Continuation(std::coroutine_handle<P> handle) : _handle(handle), _promise(detail::PromiseOf(handle)) {}
     Continuation(Continuation&& other) noexcept
         : _handle(std::exchange(other._handle, {})), _promise(std::exchange(other._promise, nullptr)) {}
     Continuation& operator=(Continuation&& other) noexcept {

@@ -33,8 +33,7 @@ void FrameScheduler::Unregister(Awaiter& waiter) {
     if (waiter._state == Awaiter::State::Waiting) {
         _waiting.erase(std::find(_waiting.begin(), _waiting.end(), &waiter));
     } else {
-        for (auto& batch : _resuming)
-            std::replace(batch.begin(), batch.end(), &waiter, static_cast<Awaiter*>(nullptr));
+        for (auto& batch : _resuming) std::replace(batch.begin(), batch.end(), &waiter, static_cast<Awaiter*>(nullptr));
     }
     waiter._state = Awaiter::State::Idle;
 }

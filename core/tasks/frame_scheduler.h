@@ -51,8 +51,7 @@ public:
     private:
         friend class FrameScheduler;
         enum class State { Idle, Waiting, Resuming };
-        Awaiter(FrameScheduler& scheduler, std::stop_token token)
-            : _scheduler(&scheduler), _token(std::move(token)) {}
+        Awaiter(FrameScheduler& scheduler, std::stop_token token) : _scheduler(&scheduler), _token(std::move(token)) {}
 
         FrameScheduler* _scheduler;
         std::stop_token _token;

@@ -18,8 +18,7 @@ namespace core {
 // in the task, so it is destroyed on the main thread, unless the queue is gone by the time `fn`
 // returns: the task is then destroyed on the worker, unresumed.
 template <class F>
-Task<std::invoke_result_t<F&>> RunOnPool(WorkerPool& pool, MainThreadQueue& queue, F fn,
-                                         std::stop_token token = {}) {
+Task<std::invoke_result_t<F&>> RunOnPool(WorkerPool& pool, MainThreadQueue& queue, F fn, std::stop_token token = {}) {
     using R = std::invoke_result_t<F&>;
     // Taken on the main thread: by the time `fn` returns, the queue may be gone.
     MainThreadQueue::Poster back = queue.GetPoster();

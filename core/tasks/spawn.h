@@ -79,8 +79,7 @@ void Spawn(LifetimeToken owner, Task<void> task, std::function<void(const Outcom
 // scheduler by hand) until the task has finished, at most `maxFrames` times. For tests and tools.
 // Empty if it had not finished; the task then carries on detached.
 template <class T>
-std::optional<Outcome<T>> RunUntilDone(Task<T> task, const std::function<void()>& frame,
-                                       int maxFrames = 100000) {
+std::optional<Outcome<T>> RunUntilDone(Task<T> task, const std::function<void()>& frame, int maxFrames = 100000) {
     NESTLING_ASSERT(task.Valid(), "an empty task cannot run");
     auto result = std::make_shared<std::optional<Outcome<T>>>();
     detail::RunDetached(LifetimeToken::Forever(), std::move(task),

@@ -35,8 +35,7 @@ public:
     // First call after `firstDelaySeconds` (one interval when negative), then every interval,
     // counted from the previous due time so the rhythm does not drift with frame times. A repeating
     // timer fires at most once per Run; one that fell behind skips the calls it missed.
-    TimerId Every(LifetimeToken owner, double intervalSeconds, std::function<void()> fn,
-                  double firstDelaySeconds = -1);
+    TimerId Every(LifetimeToken owner, double intervalSeconds, std::function<void()> fn, double firstDelaySeconds = -1);
     // False when the timer had already fired for good, been cancelled or been dropped.
     bool Cancel(TimerId id);
 

@@ -58,9 +58,7 @@ core::Result<Collider2DDef> ReadCollider(const Json& json) {
         .Read("size", def.size)
         .Read("offset", def.offset)
         .Choice("bodyType", def.bodyType,
-                {{"Static", BodyType::Static},
-                 {"Kinematic", BodyType::Kinematic},
-                 {"Dynamic", BodyType::Dynamic}})
+                {{"Static", BodyType::Static}, {"Kinematic", BodyType::Kinematic}, {"Dynamic", BodyType::Dynamic}})
         .Read("density", def.density)
         .Read("friction", def.friction)
         .Read("restitution", def.restitution)
@@ -71,18 +69,15 @@ core::Result<Collider2DDef> ReadCollider(const Json& json) {
 }  // namespace
 
 void RegisterBuiltInComponents(ComponentFactory& components) {
-    components.Register<SpriteRendererDef>("SpriteRenderer", ReadSprite,
-                                           [](SceneObject& o, const SpriteRendererDef& d) -> Behaviour& {
-                                               return o.AddComponent<SpriteRenderer>(d);
-                                           });
-    components.Register<ShapeRendererDef>("ShapeRenderer", ReadShape,
-                                          [](SceneObject& o, const ShapeRendererDef& d) -> Behaviour& {
-                                              return o.AddComponent<ShapeRenderer>(d);
-                                          });
-    components.Register<CameraDef>("Camera", ReadCamera,
-                                   [](SceneObject& o, const CameraDef& d) -> Behaviour& {
-                                       return o.AddComponent<Camera>(o.GetScene().GetEngine().GetScreen(), d);
-                                   });
+    components.Register<SpriteRendererDef>(
+        "SpriteRenderer", ReadSprite,
+        [](SceneObject& o, const SpriteRendererDef& d) -> Behaviour& { return o.AddComponent<SpriteRenderer>(d); });
+    components.Register<ShapeRendererDef>(
+        "ShapeRenderer", ReadShape,
+        [](SceneObject& o, const ShapeRendererDef& d) -> Behaviour& { return o.AddComponent<ShapeRenderer>(d); });
+    components.Register<CameraDef>("Camera", ReadCamera, [](SceneObject& o, const CameraDef& d) -> Behaviour& {
+        return o.AddComponent<Camera>(o.GetScene().GetEngine().GetScreen(), d);
+    });
     components.Register<Collider2DDef>(
         "Collider2D", ReadCollider,
         [](SceneObject& o, const Collider2DDef& d) -> Behaviour& { return o.AddComponent<Collider2D>(d); });

@@ -36,9 +36,7 @@ Scene& Engine::LoadScene(const std::function<void(Scene&)>& build) {
     return *_scene;
 }
 
-void Engine::UnloadScene() {
-    _scene.reset();
-}
+void Engine::UnloadScene() { _scene.reset(); }
 
 void Engine::Frame(double unscaledSeconds, core::Ticks utcNow) {
     _clock.BeginFrame(unscaledSeconds, utcNow);
@@ -55,8 +53,7 @@ void Engine::Frame(double unscaledSeconds, core::Ticks utcNow) {
             }
             _fixedAccumulator -= _fixedStep;
             _scene->FixedUpdate();
-            if (PhysicsWorld* physics = PhysicsWorld::Find(*_scene))
-                physics->Step(static_cast<float>(_fixedStep));
+            if (PhysicsWorld* physics = PhysicsWorld::Find(*_scene)) physics->Step(static_cast<float>(_fixedStep));
         }
         _scene->RunPendingStarts();
         _scene->Update();

@@ -53,9 +53,7 @@ Collider2D::Collider2D(const Collider2DDef& def) : _def(def) {}
 
 Collider2D::~Collider2D() = default;
 
-void Collider2D::Awake() {
-    CreateBody();
-}
+void Collider2D::Awake() { CreateBody(); }
 
 void Collider2D::CreateBody() {
     if (_body) return;
@@ -133,8 +131,7 @@ void Collider2D::SyncToTransform() {
     if (body->IsEnabled() != on) body->SetEnabled(on);
     if (!on || _def.bodyType == BodyType::Dynamic) return;
     core::Vec3 s = Object().WorldScale();
-    if (std::fabs(std::fabs(s.x) - _bakedScale.x) > 1e-5f ||
-        std::fabs(std::fabs(s.y) - _bakedScale.y) > 1e-5f)
+    if (std::fabs(std::fabs(s.x) - _bakedScale.x) > 1e-5f || std::fabs(std::fabs(s.y) - _bakedScale.y) > 1e-5f)
         RebuildFixture();
     core::Vec3 p = Object().WorldPosition();
     b2Vec2 position{p.x, p.y};

@@ -11,9 +11,7 @@
 namespace engine {
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 // Box2D reports contacts from inside the step, where the world is locked; they are kept and
 // delivered once the step is over.
@@ -43,9 +41,7 @@ struct PhysicsWorld::Simulation {
     ContactRecorder recorder;
 };
 
-b2World& NativeWorld(PhysicsWorld::Simulation& simulation) {
-    return simulation.world;
-}
+b2World& NativeWorld(PhysicsWorld::Simulation& simulation) { return simulation.world; }
 
 PhysicsWorld::PhysicsWorld() : _simulation(std::make_unique<Simulation>(_contacts)) {}
 
@@ -54,15 +50,11 @@ PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
     return scene.Services().Emplace<PhysicsWorld>();
 }
 
-PhysicsWorld* PhysicsWorld::Find(const Scene& scene) {
-    return scene.Services().Find<PhysicsWorld>();
-}
+PhysicsWorld* PhysicsWorld::Find(const Scene& scene) { return scene.Services().Find<PhysicsWorld>(); }
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::SetGravity(core::Vec2 g) {
-    _simulation->world.SetGravity({g.x, g.y});
-}
+void PhysicsWorld::SetGravity(core::Vec2 g) { _simulation->world.SetGravity({g.x, g.y}); }
 
 void PhysicsWorld::SyncBodies() {
     for (auto* c : _colliders) c->SyncToTransform();

@@ -43,8 +43,6 @@ InternTable& Table() {
 
 ImageKey::ImageKey(std::string_view name) : _id(Table().Intern(name)) {}
 
-const std::string& ImageKey::Name() const {
-    return Table().Name(_id);
-}
+const std::string& ImageKey::Name() const { return Table().Name(_id); }
 
 }  // namespace engine

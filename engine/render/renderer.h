@@ -34,10 +34,7 @@ class Renderer : public Behaviour {
 public:
     Renderer() = default;
     explicit Renderer(const RendererDef& def)
-        : space(def.space),
-          sortingLayer(def.sortingLayer),
-          sortingOrder(def.sortingOrder),
-          color(def.color) {}
+        : space(def.space), sortingLayer(def.sortingLayer), sortingOrder(def.sortingOrder), color(def.color) {}
     virtual void Draw(DrawList& out) const = 0;
 
     DrawSpace space = DrawSpace::World;  // Screen: the object's position is in logical pixels

@@ -4,8 +4,7 @@ namespace engine {
 
 core::Result<ComponentDef> ComponentFactory::Read(const Json& json) const {
     if (!json.is_object())
-        return core::Fail(core::ErrorCode::Corrupted,
-                          "$: expected an object, got " + platform::json::Write(json));
+        return core::Fail(core::ErrorCode::Corrupted, "$: expected an object, got " + platform::json::Write(json));
     auto typeMember = json.find("type");
     if (typeMember == json.end()) return core::Fail(core::ErrorCode::Corrupted, "$.type: missing");
     std::string type;

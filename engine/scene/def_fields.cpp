@@ -13,8 +13,7 @@ core::Status Expected(std::string_view what, const Json& json) {
 }
 
 // Between `least` and `most` numbers into `out`, in order.
-core::Status ReadNumbers(const Json& json, std::size_t least, std::size_t most, float* out,
-                         std::string_view what) {
+core::Status ReadNumbers(const Json& json, std::size_t least, std::size_t most, float* out, std::string_view what) {
     if (!json.is_array() || json.size() < least || json.size() > most) return Expected(what, json);
     for (std::size_t i = 0; i < json.size(); ++i) {
         auto number = platform::json::ReadFloat(json[i]);
@@ -35,8 +34,7 @@ core::Status Store(R&& read, T& out) {
 }  // namespace
 
 std::string AtPath(std::string_view segment, std::string_view inner) {
-    if (!inner.empty() && inner.front() == '$')
-        return "$" + std::string(segment) + std::string(inner.substr(1));
+    if (!inner.empty() && inner.front() == '$') return "$" + std::string(segment) + std::string(inner.substr(1));
     return "$" + std::string(segment) + ": " + std::string(inner);
 }
 
@@ -45,25 +43,13 @@ core::Error AtPath(std::string_view segment, core::Error inner) {
     return inner;
 }
 
-std::string Member(std::string_view key) {
-    return "." + std::string(key);
-}
-std::string Element(std::size_t index) {
-    return "[" + std::to_string(index) + "]";
-}
+std::string Member(std::string_view key) { return "." + std::string(key); }
+std::string Element(std::size_t index) { return "[" + std::to_string(index) + "]"; }
 
-core::Status ReadValue(const Json& json, float& out) {
-    return Store(platform::json::ReadFloat(json), out);
-}
-core::Status ReadValue(const Json& json, int& out) {
-    return Store(platform::json::ReadInt32(json), out);
-}
-core::Status ReadValue(const Json& json, bool& out) {
-    return Store(platform::json::ReadBool(json), out);
-}
-core::Status ReadValue(const Json& json, std::string& out) {
-    return Store(platform::json::ReadString(json), out);
-}
+core::Status ReadValue(const Json& json, float& out) { return Store(platform::json::ReadFloat(json), out); }
+core::Status ReadValue(const Json& json, int& out) { return Store(platform::json::ReadInt32(json), out); }
+core::Status ReadValue(const Json& json, bool& out) { return Store(platform::json::ReadBool(json), out); }
+core::Status ReadValue(const Json& json, std::string& out) { return Store(platform::json::ReadString(json), out); }
 
 core::Status ReadValue(const Json& json, core::Vec2& out) {
     std::array<float, 2> v{};
@@ -119,8 +105,7 @@ core::Status DefFields::Finish() const {
     if (!_status) return _status;
     for (const auto& [key, value] : _object.items())
         if (std::find(_seen.begin(), _seen.end(), key) == _seen.end())
-            return core::Fail(core::ErrorCode::Corrupted,
-                              defs::AtPath(defs::Member(key), "$: unknown field"));
+            return core::Fail(core::ErrorCode::Corrupted, defs::AtPath(defs::Member(key), "$: unknown field"));
     return {};
 }
 

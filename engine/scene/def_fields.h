@@ -51,8 +51,7 @@ public:
     }
     // A member written as one of the names in `choices`.
     template <class E>
-    DefFields& Choice(std::string_view key, E& field,
-                      std::initializer_list<std::pair<std::string_view, E>> choices) {
+    DefFields& Choice(std::string_view key, E& field, std::initializer_list<std::pair<std::string_view, E>> choices) {
         const Json* member = Take(key);
         if (!member) return *this;
         std::string name;
@@ -63,10 +62,8 @@ public:
                 return *this;
             }
         std::string expected;
-        for (const auto& choice : choices)
-            expected += (expected.empty() ? "" : ", ") + std::string(choice.first);
-        Note(key, core::Fail(core::ErrorCode::Corrupted,
-                             "$: expected one of " + expected + ", got \"" + name + "\""));
+        for (const auto& choice : choices) expected += (expected.empty() ? "" : ", ") + std::string(choice.first);
+        Note(key, core::Fail(core::ErrorCode::Corrupted, "$: expected one of " + expected + ", got \"" + name + "\""));
         return *this;
     }
     // A member read by the caller (or deliberately ignored): not reported as unknown.

@@ -10,8 +10,7 @@ template <class T, class ReadOne>
 core::Status ReadList(const Json* json, std::vector<T>& out, ReadOne&& readOne) {
     if (!json) return {};
     if (!json->is_array())
-        return core::Fail(core::ErrorCode::Corrupted,
-                          "$: expected an array, got " + platform::json::Write(*json));
+        return core::Fail(core::ErrorCode::Corrupted, "$: expected an array, got " + platform::json::Write(*json));
     for (std::size_t i = 0; i < json->size(); ++i) {
         auto item = readOne((*json)[i]);
         if (!item) return core::Fail(defs::AtPath(defs::Element(i), item.error()));
@@ -30,8 +29,7 @@ core::Status Check(const ObjectDef& def, const ComponentFactory& components) {
     return {};
 }
 
-SceneObject& Create(Scene& scene, const ObjectDef& def, SceneObject* parent,
-                    const ComponentFactory& components) {
+SceneObject& Create(Scene& scene, const ObjectDef& def, SceneObject* parent, const ComponentFactory& components) {
     SceneObject& object = scene.CreateObject(def.name, parent);
     // Placed and shown or hidden before its components wake, which may read either.
     object.SetActive(def.active);

@@ -38,8 +38,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(ObjectRef object, T* component) : _object(std::move(object)), _component(component) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : _object(o.Object()), _component(o.Raw()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : _object(o.Object()), _component(o.Raw()) {}
 
     T* Get() const { return _object ? _component : nullptr; }
     T* operator->() const { return Get(); }

@@ -10,18 +10,10 @@
 
 namespace engine {
 
-Scene& Behaviour::GetScene() const {
-    return _object->GetScene();
-}
-Engine& Behaviour::GetEngine() const {
-    return _object->GetScene().GetEngine();
-}
-core::LifetimeToken Behaviour::Lifetime() const {
-    return _object->Lifetime();
-}
-bool Behaviour::IsActiveAndEnabled() const {
-    return _enabled && _object->ActiveInHierarchy();
-}
+Scene& Behaviour::GetScene() const { return _object->GetScene(); }
+Engine& Behaviour::GetEngine() const { return _object->GetScene().GetEngine(); }
+core::LifetimeToken Behaviour::Lifetime() const { return _object->Lifetime(); }
+bool Behaviour::IsActiveAndEnabled() const { return _enabled && _object->ActiveInHierarchy(); }
 
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -64,9 +56,7 @@ void Scene::Destroy(SceneObject& object) {
     mark(mark, &object);
 }
 
-void Scene::DetachRoot(SceneObject* o) {
-    _roots.erase(std::remove(_roots.begin(), _roots.end(), o), _roots.end());
-}
+void Scene::DetachRoot(SceneObject* o) { _roots.erase(std::remove(_roots.begin(), _roots.end(), o), _roots.end()); }
 
 SceneObject* Scene::Find(std::string_view path) const {
     auto slash = path.find('/');
@@ -80,9 +70,7 @@ SceneObject* Scene::Find(std::string_view path) const {
 }
 
 namespace {
-bool RunsBefore(const Behaviour* x, const Behaviour* y) {
-    return x->ExecutionOrder() < y->ExecutionOrder();
-}
+bool RunsBefore(const Behaviour* x, const Behaviour* y) { return x->ExecutionOrder() < y->ExecutionOrder(); }
 
 template <typename F>
 void Guarded(F&& f) {
@@ -238,10 +226,9 @@ void Scene::FlushDestroyed() {
             }
         }
         std::sort(batch.begin(), batch.end());
-        _objects.erase(
-            std::remove_if(_objects.begin(), _objects.end(),
-                           [&](auto& p) { return std::binary_search(batch.begin(), batch.end(), p.get()); }),
-            _objects.end());
+        _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
+                                      [&](auto& p) { return std::binary_search(batch.begin(), batch.end(), p.get()); }),
+                       _objects.end());
     }
 }
 

@@ -14,9 +14,7 @@ core::Vec3 Rotate(core::Vec3 v, float degrees) {
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
-float SafeDiv(float a, float b) {
-    return b == 0 ? 0 : a / b;
-}
+float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 }  // namespace
 
 SceneObject::SceneObject(Scene& scene, std::string name)
@@ -24,9 +22,7 @@ SceneObject::SceneObject(Scene& scene, std::string name)
     _control->object = this;
 }
 
-SceneObject::~SceneObject() {
-    _control->object = nullptr;
-}
+SceneObject::~SceneObject() { _control->object = nullptr; }
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->_parent)
@@ -82,8 +78,7 @@ bool SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         core::Vec3 ps = parent ? parent->WorldScale() : core::Vec3{1, 1, 1};
         _local.rotation = worldRot - (parent ? parent->WorldRotation() : 0.0f);
-        _local.scale = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y),
-                        SafeDiv(worldScale.z, ps.z)};
+        _local.scale = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
         _local.position = parent ? parent->WorldToLocal(worldPos) : worldPos;
     }
     PropagateActive(was);
@@ -102,9 +97,7 @@ void SceneObject::SetSiblingIndex(int index) {
     sib.insert(sib.begin() + index, this);
 }
 
-void SceneObject::SetAsLastSibling() {
-    SetSiblingIndex(1 << 30);
-}
+void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
     const SceneObject* cur = this;
@@ -147,9 +140,7 @@ core::Vec3 SceneObject::WorldPosition() const {
     return _parent ? _parent->LocalToWorld(_local.position) : _local.position;
 }
 
-void SceneObject::SetWorldPosition(core::Vec3 p) {
-    _local.position = _parent ? _parent->WorldToLocal(p) : p;
-}
+void SceneObject::SetWorldPosition(core::Vec3 p) { _local.position = _parent ? _parent->WorldToLocal(p) : p; }
 
 core::Vec3 SceneObject::WorldScale() const {
     core::Vec3 s = _local.scale;

@@ -1,11 +1,11 @@
 #pragma once
-#include "core/assert.h"
 #include <map>
 #include <memory>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
+#include "core/assert.h"
 #include "engine/scene/object_ref.h"
 
 namespace engine {

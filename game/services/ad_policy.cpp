@@ -4,24 +4,33 @@ namespace game {
 
 const char* BannerActionName(BannerActionType action) {
     switch (action) {
-        case BannerActionType::Undefined: return "Undefined";
-        case BannerActionType::ShowHouse: return "ShowHouse";
-        case BannerActionType::HideHouse: return "HideHouse";
-        case BannerActionType::SettingsMenu: return "SettingsMenu";
-        case BannerActionType::ShowPetBook: return "ShowPetBook";
-        case BannerActionType::ShowDailyReward: return "ShowDailyReward";
-        case BannerActionType::ShowArea: return "ShowArea";
-        case BannerActionType::ShowGrowScreen: return "ShowGrowScreen";
-        case BannerActionType::ShowCollectEgg: return "ShowCollectEgg";
-        case BannerActionType::MainMenu: return "MainMenu";
+        case BannerActionType::Undefined:
+            return "Undefined";
+        case BannerActionType::ShowHouse:
+            return "ShowHouse";
+        case BannerActionType::HideHouse:
+            return "HideHouse";
+        case BannerActionType::SettingsMenu:
+            return "SettingsMenu";
+        case BannerActionType::ShowPetBook:
+            return "ShowPetBook";
+        case BannerActionType::ShowDailyReward:
+            return "ShowDailyReward";
+        case BannerActionType::ShowArea:
+            return "ShowArea";
+        case BannerActionType::ShowGrowScreen:
+            return "ShowGrowScreen";
+        case BannerActionType::ShowCollectEgg:
+            return "ShowCollectEgg";
+        case BannerActionType::MainMenu:
+            return "MainMenu";
     }
     return "";
 }
 
 void RecordingAdPolicy::UpdateBannerOnAction(BannerActionType action) { bannerActions.push_back(action); }
 
-void RecordingAdPolicy::ShowRewardedVideo(AdSource source, std::function<void()> onComplete, const std::string&,
-                                          bool) {
+void RecordingAdPolicy::ShowRewardedVideo(AdSource source, std::function<void()> onComplete, const std::string&, bool) {
     offers.push_back(source);
     pending = std::move(onComplete);
 }

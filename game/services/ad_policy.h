@@ -1,23 +1,37 @@
 #pragma once
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
 
 // What the player just did, as far as the banner is concerned (declaration order is fixed).
 enum class BannerActionType : std::int32_t {
-    Undefined, ShowHouse, HideHouse, SettingsMenu, ShowPetBook, ShowDailyReward, ShowArea,
-    ShowGrowScreen, ShowCollectEgg, MainMenu
+    Undefined,
+    ShowHouse,
+    HideHouse,
+    SettingsMenu,
+    ShowPetBook,
+    ShowDailyReward,
+    ShowArea,
+    ShowGrowScreen,
+    ShowCollectEgg,
+    MainMenu
 };
 const char* BannerActionName(BannerActionType action);
 
 // Where a rewarded video or interstitial was offered (the subset the house world offers so far;
 // the ad policy work completes the list in its fixed order).
 enum class AdSource : std::int32_t {
-    MultiplyEggReward, SpeedUpHatching, PetBookGet1Animal, SpeedUpFood, SpeedUpSleep, SpeedUpToilet,
-    SpeedUpBathtub, SpeedUpBored
+    MultiplyEggReward,
+    SpeedUpHatching,
+    PetBookGet1Animal,
+    SpeedUpFood,
+    SpeedUpSleep,
+    SpeedUpToilet,
+    SpeedUpBathtub,
+    SpeedUpBored
 };
 
 // The ad policy's entry points for the game's screens. The real policy arrives with the ad work;

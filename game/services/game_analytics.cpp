@@ -4,23 +4,34 @@ namespace game {
 
 const char* CurrencySourceName(CurrencySources source) {
     switch (source) {
-        case CurrencySources::daily_reward: return "daily_reward";
-        case CurrencySources::new_animal_grown: return "new_animal_grown";
-        case CurrencySources::animal_levelup: return "animal_levelup";
-        case CurrencySources::rewarded_ad: return "rewarded_ad";
-        case CurrencySources::new_animal_grown_multiply: return "new_animal_grown_multiply";
-        case CurrencySources::new_formula: return "new_formula";
-        case CurrencySources::new_formula_multiply: return "new_formula_multiply";
-        case CurrencySources::animal_taking_care: return "animal_taking_care";
+        case CurrencySources::daily_reward:
+            return "daily_reward";
+        case CurrencySources::new_animal_grown:
+            return "new_animal_grown";
+        case CurrencySources::animal_levelup:
+            return "animal_levelup";
+        case CurrencySources::rewarded_ad:
+            return "rewarded_ad";
+        case CurrencySources::new_animal_grown_multiply:
+            return "new_animal_grown_multiply";
+        case CurrencySources::new_formula:
+            return "new_formula";
+        case CurrencySources::new_formula_multiply:
+            return "new_formula_multiply";
+        case CurrencySources::animal_taking_care:
+            return "animal_taking_care";
     }
     return "";
 }
 
 const char* CurrencySinkName(CurrencySinks sink) {
     switch (sink) {
-        case CurrencySinks::normal_formula: return "normal_formula";
-        case CurrencySinks::rare_formula: return "rare_formula";
-        case CurrencySinks::merge_animals: return "merge_animals";
+        case CurrencySinks::normal_formula:
+            return "normal_formula";
+        case CurrencySinks::rare_formula:
+            return "rare_formula";
+        case CurrencySinks::merge_animals:
+            return "merge_animals";
     }
     return "";
 }

@@ -8,8 +8,14 @@ namespace game {
 
 // Why coins or energy were earned / spent. Only the names reach the analytics service.
 enum class CurrencySources : std::int32_t {
-    daily_reward, new_animal_grown, animal_levelup, rewarded_ad, new_animal_grown_multiply,
-    new_formula, new_formula_multiply, animal_taking_care
+    daily_reward,
+    new_animal_grown,
+    animal_levelup,
+    rewarded_ad,
+    new_animal_grown_multiply,
+    new_formula,
+    new_formula_multiply,
+    animal_taking_care
 };
 enum class CurrencySinks : std::int32_t { normal_formula = 0, rare_formula = 1, merge_animals = 2 };
 

@@ -71,8 +71,8 @@ public:
 
     bool shopTutorialFinished = false, petBookTutorialFinished = false, askedForReview = false,
          shownPetRecipeTutorial = false;
-    bool houseScreenShown = false, formulaBookOpen = false, reviewPromptOpen = false,
-         petBookArrowShown = false, shopAttentionMark = false;
+    bool houseScreenShown = false, formulaBookOpen = false, reviewPromptOpen = false, petBookArrowShown = false,
+         shopAttentionMark = false;
     int reviewPromptsShown = 0;
     std::vector<std::string> calls;
 };

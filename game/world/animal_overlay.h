@@ -13,7 +13,8 @@ class DevelopedStage;
 // dies with it.
 class AnimalOverlay : public engine::Behaviour {
 public:
-    AnimalOverlay(std::string kind, engine::Ref<DevelopedStage> animal) : Kind(std::move(kind)), Animal(std::move(animal)) {}
+    AnimalOverlay(std::string kind, engine::Ref<DevelopedStage> animal)
+        : Kind(std::move(kind)), Animal(std::move(animal)) {}
     std::string Kind;
     engine::Ref<DevelopedStage> Animal;
 };

@@ -12,25 +12,21 @@
 
 namespace game {
 namespace {
-bool LooksLikeAnEgg(Stage s) {
-    return s == Stage::Egg || s == Stage::Hatched || s == Stage::ReadyToEarlyHatch;
-}
+bool LooksLikeAnEgg(Stage s) { return s == Stage::Egg || s == Stage::Hatched || s == Stage::ReadyToEarlyHatch; }
 }  // namespace
 
-int DevelopedStage::ExecutionOrder() const {
-    return kAnimalsOrder;
-}
+int DevelopedStage::ExecutionOrder() const { return kAnimalsOrder; }
 
 void DevelopedStage::Start() {
     _targetPos = Object().WorldPosition();
     const GrowFormula* formula = Animal() ? Animal()->Formula : nullptr;
     if (state.EggHatchTime == 0 && formula)
-        state.EggHatchTime = core::AddTicks(GetEngine().GetClock().UtcNow(), core::SecondsToTicks(formula->TimeBeforeHatch));
+        state.EggHatchTime =
+            core::AddTicks(GetEngine().GetClock().UtcNow(), core::SecondsToTicks(formula->TimeBeforeHatch));
     if (House* house = GetScene().Services().Get<House>().Get()) {
         _overlays.push_back(house->CreateTimer(*this));
         _overlays.push_back(house->CreateEmoticonsPanel(*this));
-        if (state.CurrentStage == Stage::ReadyToEarlyHatch)
-            _overlays.push_back(house->CreateUpgradeButtonPanel(*this));
+        if (state.CurrentStage == Stage::ReadyToEarlyHatch) _overlays.push_back(house->CreateUpgradeButtonPanel(*this));
         if (formula) _roomData = house->GetRoomData(formula->Rarity);
     }
     if (_roomData) _availableNeeds = _roomData->needs;
@@ -55,15 +51,12 @@ void DevelopedStage::UpdateDrawOrder() {
     SetSortingOrder(-static_cast<int>(std::nearbyint(y * 100.0f)));
 }
 
-bool DevelopedStage::EggTimerExpired() const {
-    return state.EggHatchTime - GetEngine().GetClock().UtcNow() <= 0;
-}
+bool DevelopedStage::EggTimerExpired() const { return state.EggHatchTime - GetEngine().GetClock().UtcNow() <= 0; }
 
 void DevelopedStage::UpdateVisualStage() {
     bool egg = LooksLikeAnEgg(state.CurrentStage);
     if (auto* e = eggSkeletonAnimation.Get()) e->Object().SetActive(egg);
-    if (auto* b = earlyHatchedAnimation.Get())
-        b->Object().SetActive(state.CurrentStage == Stage::EarlyHatched);
+    if (auto* b = earlyHatchedAnimation.Get()) b->Object().SetActive(state.CurrentStage == Stage::EarlyHatched);
     if (auto* a = adultSkeletonAnimation.Get()) a->Object().SetActive(state.CurrentStage == Stage::Upgraded);
 }
 

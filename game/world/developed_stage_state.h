@@ -24,8 +24,7 @@ struct DevelopedStageState {
     void RepairEnumerations() {
         CurrentStage = EnumOrZero<Stage, kStageCount>(ToInt(CurrentStage));
         CurrentNeed = EnumOrZero<Need, kNeedCount>(ToInt(CurrentNeed));
-        CurrentMovementPattern =
-            EnumOrZero<MovementPattern, kMovementPatternCount>(ToInt(CurrentMovementPattern));
+        CurrentMovementPattern = EnumOrZero<MovementPattern, kMovementPatternCount>(ToInt(CurrentMovementPattern));
     }
     bool operator==(const DevelopedStageState&) const = default;
 };

@@ -9,9 +9,7 @@
 
 namespace game {
 
-int GameCamera::ExecutionOrder() const {
-    return kCameraOrder;
-}
+int GameCamera::ExecutionOrder() const { return kCameraOrder; }
 
 void GameCamera::Awake() {
     GetScene().Services().Set<GameCamera>(engine::MakeRef(this));
@@ -30,17 +28,11 @@ void GameCamera::Start() {
     _animalDragSpeed /= k;
 }
 
-void GameCamera::OnDestroy() {
-    GetScene().Services().Clear<GameCamera>(this);
-}
+void GameCamera::OnDestroy() { GetScene().Services().Clear<GameCamera>(this); }
 
-House* GameCamera::GetHouse() const {
-    return GetScene().Services().Get<House>().Get();
-}
+House* GameCamera::GetHouse() const { return GetScene().Services().Get<House>().Get(); }
 
-HouseInput* GameCamera::Input() const {
-    return GetScene().Services().Get<HouseInput>().Get();
-}
+HouseInput* GameCamera::Input() const { return GetScene().Services().Get<HouseInput>().Get(); }
 
 void GameCamera::SetFade(float alpha) {
     if (auto* f = screenFade.Get()) {
@@ -160,8 +152,7 @@ void GameCamera::Update() {
     }
     if (!_isDragging && input.Held() && selected) {
         float v = camera->WorldToViewport(selected->GetTransform().WorldPosition()).x;
-        if (v > AnimalDragBorderRight())
-            _currentPos.x += (v - AnimalDragBorderRight()) * _animalDragSpeed * dt;
+        if (v > AnimalDragBorderRight()) _currentPos.x += (v - AnimalDragBorderRight()) * _animalDragSpeed * dt;
         if (v < AnimalDragBorderLeft()) _currentPos.x -= (AnimalDragBorderLeft() - v) * _animalDragSpeed * dt;
         _currentPos = ClampTargetPos(_currentPos);
     }

@@ -67,9 +67,7 @@ public:
         return T{};
     }
 
-    float Float(const Json& v, const std::string& at) {
-        return Value<float>(v, at, platform::json::ReadFloat);
-    }
+    float Float(const Json& v, const std::string& at) { return Value<float>(v, at, platform::json::ReadFloat); }
     std::int32_t Int(const Json& v, const std::string& at) {
         return Value<std::int32_t>(v, at, platform::json::ReadInt32);
     }
@@ -93,8 +91,7 @@ public:
             Problem(at, "expected [x, y] or [x, y, z], got " + platform::json::detail::Describe(v));
             return {};
         }
-        return {Float(v[0], Index(at, 0)), Float(v[1], Index(at, 1)),
-                v.size() == 3 ? Float(v[2], Index(at, 2)) : 0};
+        return {Float(v[0], Index(at, 0)), Float(v[1], Index(at, 1)), v.size() == 3 ? Float(v[2], Index(at, 2)) : 0};
     }
     core::Vec2 Vec2(const Json& v, const std::string& at) { return Vec3(v, at).XY(); }
 
@@ -324,9 +321,9 @@ core::Result<GameContent> ParseGameContent(const std::string& catalogueJson, con
             content.catalogue.formulas.push_back(Formula(r, f, at));
         });
         r.OptionalArray(*cat, "$", "formulaElementIcons", [&](const Json& i, const std::string& at) {
-            content.catalogue.formulaElementIcons.push_back(
-                {r.Required<FormulaFeature>(i, at, "formulaFeature"), r.Required<std::string>(i, at, "Icon"),
-                 r.Required<core::Color>(i, at, "iconColor")});
+            content.catalogue.formulaElementIcons.push_back({r.Required<FormulaFeature>(i, at, "formulaFeature"),
+                                                             r.Required<std::string>(i, at, "Icon"),
+                                                             r.Required<core::Color>(i, at, "iconColor")});
         });
     }
 
@@ -334,9 +331,8 @@ core::Result<GameContent> ParseGameContent(const std::string& catalogueJson, con
     if (auto rooms = Document(rr, roomsJson)) {
         content.cameraOrthographicSize =
             rr.Optional<float>(*rooms, "$", "cameraOrthographicSize", content.cameraOrthographicSize);
-        rr.RequiredArray(*rooms, "$", "rooms", [&](const Json& room, const std::string& at) {
-            content.rooms.push_back(Room(rr, room, at));
-        });
+        rr.RequiredArray(*rooms, "$", "rooms",
+                         [&](const Json& room, const std::string& at) { content.rooms.push_back(Room(rr, room, at)); });
     }
 
     if (!problems.empty()) return core::Fail(core::ErrorCode::Corrupted, JoinLines(problems));

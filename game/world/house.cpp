@@ -19,9 +19,7 @@
 #include "game/world/savable_object.h"
 
 namespace game {
-int House::ExecutionOrder() const {
-    return kHouseInputOrder;
-}
+int House::ExecutionOrder() const { return kHouseInputOrder; }
 
 void House::Awake() {
     Animals.clear();
@@ -29,13 +27,9 @@ void House::Awake() {
     GetScene().Services().Set<House>(engine::MakeRef(this));
 }
 
-void House::OnDestroy() {
-    GetScene().Services().Clear<House>(this);
-}
+void House::OnDestroy() { GetScene().Services().Clear<House>(this); }
 
-GameCamera* House::Camera() const {
-    return GetScene().Services().Get<GameCamera>().Get();
-}
+GameCamera* House::Camera() const { return GetScene().Services().Get<GameCamera>().Get(); }
 
 // ---- start-up ---------------------------------------------------------------------------------
 
@@ -232,8 +226,7 @@ void House::AddCurrency(CurrencyType type, int amount, CurrencySources analytics
     } else {
         if (services.analytics) services.analytics->LogCoinsEarned(analyticsParameter, amount);
         if (flies && uiParticlesParent) {
-            engine::SceneObject& effect =
-                GetScene().CreateObject("CoinsCollectParticle", uiParticlesParent.Get());
+            engine::SceneObject& effect = GetScene().CreateObject("CoinsCollectParticle", uiParticlesParent.Get());
             effect.SetWorldPosition(animation.position);
             engine::ObjectRef handle = effect.Handle();
             GetEngine().GetTimers().After(effect.Lifetime(), 1.0, [handle] {
@@ -303,16 +296,13 @@ void House::ShowHouse() {
 
 // ---- overlays ---------------------------------------------------------------------------------
 
-engine::ObjectRef House::CreateOverlay(const engine::ObjectRef& parent, const char* kind,
-                                       DevelopedStage& animal) {
+engine::ObjectRef House::CreateOverlay(const engine::ObjectRef& parent, const char* kind, DevelopedStage& animal) {
     engine::SceneObject& o = GetScene().CreateObject(kind, parent.Get());
     o.AddComponent<AnimalOverlay>(kind, engine::MakeRef(&animal));
     return o.Handle();
 }
 
-engine::ObjectRef House::CreateTimer(DevelopedStage& a) {
-    return CreateOverlay(eggTimerParent, "PanelHouseTimer", a);
-}
+engine::ObjectRef House::CreateTimer(DevelopedStage& a) { return CreateOverlay(eggTimerParent, "PanelHouseTimer", a); }
 engine::ObjectRef House::CreateEmoticonsPanel(DevelopedStage& a) {
     return CreateOverlay(emoticonsParent, "PanelEmoticons", a);
 }

@@ -91,8 +91,7 @@ private:
     void RestoreSavedGame(const SavedHouse& saved);
     void RestoreAnimal(const struct SavedAnimal& saved);
     GameCamera* Camera() const;
-    engine::ObjectRef CreateOverlay(const engine::ObjectRef& parent, const char* kind,
-                                    DevelopedStage& animal);
+    engine::ObjectRef CreateOverlay(const engine::ObjectRef& parent, const char* kind, DevelopedStage& animal);
 
     std::vector<engine::ObjectRef> _hiddenObjects;
     bool _hidden = false;

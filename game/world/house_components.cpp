@@ -19,8 +19,9 @@ core::Result<HouseNestDef> ReadNest(const engine::Json& json) {
     HouseNestDef def;
     engine::DefFields fields(json);
     fields.Read("UniqueId", def.UniqueId)
-        .Choice("room", def.room,
-                {{"Common", FormulaRarity::Common}, {"Rare", FormulaRarity::Rare}, {"Legendary", FormulaRarity::Legendary}})
+        .Choice(
+            "room", def.room,
+            {{"Common", FormulaRarity::Common}, {"Rare", FormulaRarity::Rare}, {"Legendary", FormulaRarity::Legendary}})
         .Read("emoticonsPanelDirection", def.emoticonsPanelDirection);
     return Finished(fields, def);
 }
@@ -42,16 +43,14 @@ void RegisterHouseComponents(engine::ComponentFactory& components) {
                                           nest.emoticonsPanelDirection = d.emoticonsPanelDirection;
                                           return nest;
                                       });
-    components.Register<GrowingAnimalDef>(
-        "GrowingAnimal", ReadEmpty<GrowingAnimalDef>,
-        [](engine::SceneObject& o, const GrowingAnimalDef&) -> engine::Behaviour& {
-            return o.AddComponent<GrowingAnimal>();
-        });
-    components.Register<DevelopedStageDef>(
-        "DevelopedStage", ReadEmpty<DevelopedStageDef>,
-        [](engine::SceneObject& o, const DevelopedStageDef&) -> engine::Behaviour& {
-            return o.AddComponent<DevelopedStage>();
-        });
+    components.Register<GrowingAnimalDef>("GrowingAnimal", ReadEmpty<GrowingAnimalDef>,
+                                          [](engine::SceneObject& o, const GrowingAnimalDef&) -> engine::Behaviour& {
+                                              return o.AddComponent<GrowingAnimal>();
+                                          });
+    components.Register<DevelopedStageDef>("DevelopedStage", ReadEmpty<DevelopedStageDef>,
+                                           [](engine::SceneObject& o, const DevelopedStageDef&) -> engine::Behaviour& {
+                                               return o.AddComponent<DevelopedStage>();
+                                           });
 }
 
 }  // namespace game

@@ -10,34 +10,22 @@
 
 namespace game {
 
-int HouseInput::ExecutionOrder() const {
-    return kHouseInputOrder;
-}
+int HouseInput::ExecutionOrder() const { return kHouseInputOrder; }
 
-void HouseInput::Awake() {
-    GetScene().Services().Set<HouseInput>(engine::MakeRef(this));
-}
+void HouseInput::Awake() { GetScene().Services().Set<HouseInput>(engine::MakeRef(this)); }
 
-void HouseInput::OnDestroy() {
-    GetScene().Services().Clear<HouseInput>(this);
-}
+void HouseInput::OnDestroy() { GetScene().Services().Clear<HouseInput>(this); }
 
-GameCamera* HouseInput::Camera() const {
-    return GetScene().Services().Get<GameCamera>().Get();
-}
+GameCamera* HouseInput::Camera() const { return GetScene().Services().Get<GameCamera>().Get(); }
 
-ISelectable* HouseInput::Selected() const {
-    return _selectedObject ? _selected : nullptr;
-}
+ISelectable* HouseInput::Selected() const { return _selectedObject ? _selected : nullptr; }
 
 void HouseInput::Select(ISelectable* selectable) {
     _selected = selectable;
     _selectedObject = selectable ? selectable->GetTransform().Handle() : engine::ObjectRef();
 }
 
-bool HouseInput::IsPointerOverUI() const {
-    return GetEngine().Input().IsPointerOverUI();
-}
+bool HouseInput::IsPointerOverUI() const { return GetEngine().Input().IsPointerOverUI(); }
 
 core::Vec3 HouseInput::PointerWorld() const {
     const engine::Camera* cam = GetScene().MainCamera();

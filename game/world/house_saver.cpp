@@ -13,13 +13,9 @@
 
 namespace game {
 
-void HouseSaver::Awake() {
-    GetScene().Services().Set<HouseSaver>(engine::MakeRef(this));
-}
+void HouseSaver::Awake() { GetScene().Services().Set<HouseSaver>(engine::MakeRef(this)); }
 
-void HouseSaver::OnDestroy() {
-    GetScene().Services().Clear<HouseSaver>(this);
-}
+void HouseSaver::OnDestroy() { GetScene().Services().Clear<HouseSaver>(this); }
 
 void HouseSaver::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) return;

@@ -2,9 +2,7 @@
 
 namespace game {
 namespace {
-bool Covers(const core::Box2& box, float x) {
-    return box.Contains({x, box.center.y});
-}
+bool Covers(const core::Box2& box, float x) { return box.Contains({x, box.center.y}); }
 }  // namespace
 
 bool IsPointOnGround(core::Vec3 point, const RoomData& roomData) {

@@ -15,8 +15,6 @@ void Wallet::Earn(CurrencyType type, int amount) {
     if (type == CurrencyType::Energy && Energy > MaxEnergy) Energy = MaxEnergy;
 }
 
-void Wallet::Spend(CurrencyType type, int amount) {
-    Set(type, std::int64_t{Balance(type)} - amount);
-}
+void Wallet::Spend(CurrencyType type, int amount) { Set(type, std::int64_t{Balance(type)} - amount); }
 
 }  // namespace game

@@ -23,12 +23,26 @@ enum class MovementPattern : std::int32_t { Idle = 0, Walk = 1, run = 2 };
 inline constexpr int kMovementPatternCount = 3;
 
 enum class FoodType : std::int32_t {
-    Apple = 0, Cookie = 1, Burger = 2, Doughnut = 3, FrenchFries = 4, Sushi = 5, Tomato = 6, Strawberry = 7
+    Apple = 0,
+    Cookie = 1,
+    Burger = 2,
+    Doughnut = 3,
+    FrenchFries = 4,
+    Sushi = 5,
+    Tomato = 6,
+    Strawberry = 7
 };
 inline constexpr int kFoodTypeCount = 8;
 
 enum class NewFormulaElementType : std::int32_t {
-    Candy = 0, Diamond = 1, Star = 2, Music = 3, love = 4, Intelegance = 5, Agi = 6, Recipe = 7
+    Candy = 0,
+    Diamond = 1,
+    Star = 2,
+    Music = 3,
+    love = 4,
+    Intelegance = 5,
+    Agi = 6,
+    Recipe = 7
 };
 inline constexpr int kNewFormulaElementTypeCount = 8;
 
@@ -48,9 +62,12 @@ constexpr int ToInt(auto e) { return static_cast<int>(e); }
 // The analytics name of each room.
 inline const char* AreaName(FormulaRarity room) {
     switch (room) {
-        case FormulaRarity::Common: return "daycare";
-        case FormulaRarity::Rare: return "home";
-        case FormulaRarity::Legendary: return "disco";
+        case FormulaRarity::Common:
+            return "daycare";
+        case FormulaRarity::Rare:
+            return "home";
+        case FormulaRarity::Legendary:
+            return "disco";
     }
     return "";
 }

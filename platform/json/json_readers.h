@@ -62,8 +62,7 @@ core::Result<std::vector<ReadType<Reader>>> ReadArray(const Json& value, Reader&
 
 // Every member through `read`, in the order written.
 template <typename Reader>
-core::Result<std::vector<std::pair<std::string, ReadType<Reader>>>> ReadObject(const Json& value,
-                                                                               Reader&& read) {
+core::Result<std::vector<std::pair<std::string, ReadType<Reader>>>> ReadObject(const Json& value, Reader&& read) {
     using Out = std::vector<std::pair<std::string, ReadType<Reader>>>;
     if (!value.is_object()) return core::Fail(detail::ExpectedError("an object", value));
     Out out;
@@ -82,8 +81,7 @@ core::Result<ReadType<Reader>> ReadMember(const Json& object, std::string_view k
     if (!object.is_object()) return core::Fail(detail::ExpectedError("an object", object));
     auto it = object.find(key);
     if (it == object.end()) {
-        return core::Fail(
-            detail::AtLocation(detail::MemberSegment(key), {core::ErrorCode::Corrupted, "$: missing"}));
+        return core::Fail(detail::AtLocation(detail::MemberSegment(key), {core::ErrorCode::Corrupted, "$: missing"}));
     }
     auto member = read(*it);
     if (!member) return core::Fail(detail::AtLocation(detail::MemberSegment(key), member.error()));
@@ -107,9 +105,7 @@ core::Result<std::optional<ReadType<Reader>>> ReadOptionalMember(const Json& obj
     using Out = std::optional<ReadType<Reader>>;
     if (!object.is_object()) return core::Fail(detail::ExpectedError("an object", object));
     if (object.find(key) == object.end()) return Out();
-    return ReadMember(object, key, std::forward<Reader>(read)).transform([](auto v) {
-        return Out(std::move(v));
-    });
+    return ReadMember(object, key, std::forward<Reader>(read)).transform([](auto v) { return Out(std::move(v)); });
 }
 
 }  // namespace platform::json

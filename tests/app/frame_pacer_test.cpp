@@ -28,8 +28,8 @@ std::vector<Clock::duration> Pace(int fps, const std::vector<Clock::duration>& w
 TEST(FramePacer, QuickFramesWaitForTheirDeadline) {
     // 50 fps: a 20 ms period. The first frame starts the schedule.
     auto waits = Pace(50, {milliseconds(0), milliseconds(5), milliseconds(15), milliseconds(1)});
-    EXPECT_EQ(waits, (std::vector<Clock::duration>{milliseconds(20), milliseconds(15), milliseconds(5),
-                                                   milliseconds(19)}));
+    EXPECT_EQ(waits,
+              (std::vector<Clock::duration>{milliseconds(20), milliseconds(15), milliseconds(5), milliseconds(19)}));
 }
 
 TEST(FramePacer, ALateFrameStartsAfreshInsteadOfRushingTheNextOnes) {

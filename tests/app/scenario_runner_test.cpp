@@ -1,6 +1,4 @@
-#include "app/game_session.h"
 #include "app/scenario_runner.h"
-#include "platform/memory_stored_settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -15,6 +13,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/game_session.h"
+#include "platform/memory_stored_settings.h"
 
 namespace app {
 namespace {
@@ -31,10 +32,9 @@ struct RunResult {
 // Runs the real binary on a script, in a fresh data folder; dumps are parsed line by line.
 RunResult RunNestling(const std::string& scriptPath, const fs::path& workDir, const std::string& extra = "") {
     fs::create_directories(workDir);
-    std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) +
-                      "/bin/nestling' --headless --seed 7 --data-dir '" + (workDir / "data").string() +
-                      "' --screenshot-dir '" + workDir.string() + "' --script '" + scriptPath + "' " + extra +
-                      " 2>'" + (workDir / "stderr.txt").string() + "'";
+    std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) + "/bin/nestling' --headless --seed 7 --data-dir '" +
+                      (workDir / "data").string() + "' --screenshot-dir '" + workDir.string() + "' --script '" +
+                      scriptPath + "' " + extra + " 2>'" + (workDir / "stderr.txt").string() + "'";
     RunResult run;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return run;
@@ -51,9 +51,7 @@ RunResult RunNestling(const std::string& scriptPath, const fs::path& workDir, co
     return run;
 }
 
-std::string Scenario(const char* name) {
-    return std::string(NESTLING_SOURCE_DIR) + "/tests/scenarios/" + name;
-}
+std::string Scenario(const char* name) { return std::string(NESTLING_SOURCE_DIR) + "/tests/scenarios/" + name; }
 
 fs::path WorkDir(const char* name) {
     fs::path d = fs::temp_directory_path() / ("nestling-app-tests-" + std::to_string(getpid())) / name;
@@ -93,8 +91,7 @@ TEST(ScenarioEndToEnd, EggsBeyondTheNestsStandOnTheFloorAndARelaunchKeepsTheHous
     const Json& before = run.dumps[0];
     ASSERT_EQ(before["animals"].size(), 6u);
     for (std::size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(before["animals"][i]["nest"], i < nests ? "nest.daycare." + std::to_string(i + 1) : "")
-            << i;
+        EXPECT_EQ(before["animals"][i]["nest"], i < nests ? "nest.daycare." + std::to_string(i + 1) : "") << i;
     Json warnings = Json::array();
     for (std::size_t i = nests; i < 6; ++i) warnings.push_back(Json::array({"warning", "No free nests"}));
     EXPECT_EQ(before["log"], warnings);
@@ -192,8 +189,8 @@ TEST(ScenarioEndToEnd, AScriptThatCannotBeReadIsAnErrorNotAnEmptyScript) {
 TEST(ScenarioEndToEnd, ABuildWithoutADesktopSaysSoInOneLine) {
     if (NESTLING_HAS_DESKTOP) GTEST_SKIP() << "this build has the desktop";
     const fs::path dir = WorkDir("nodesktop");
-    const std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) + "/bin/nestling' --data-dir '" +
-                            (dir / "data").string() + "' 2>&1";
+    const std::string cmd =
+        "'" + std::string(NESTLING_BUILD_DIR) + "/bin/nestling' --data-dir '" + (dir / "data").string() + "' 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string out;
@@ -217,7 +214,8 @@ TEST(ScenarioParse, RefusesWhatNoPlayerOrClockCouldDo) {
         {"advance nan", "line 1: not a number of seconds: nan"},
         {"advance 604800.5", "line 1: too many seconds: 604800.5 (advance takes at most 604800, a week of game time)"},
         {"advance 1e300", "line 1: too many seconds: 1e300"},
-        {"wallclock 3155760001", "line 1: too many seconds: 3155760001 (wallclock takes at most 3155760000, a hundred years)"},
+        {"wallclock 3155760001",
+         "line 1: too many seconds: 3155760001 (wallclock takes at most 3155760000, a hundred years)"},
         {"wallclock inf", "line 1: not a number of seconds: inf"},
         {"tap nan,1", "line 1: not a point on the screen: nan,1"},
         {"tap 1,-inf", "line 1: not a point on the screen: 1,-inf"},
@@ -261,8 +259,8 @@ protected:
         SessionOptions so;
         so.seed = 7;
         so.utcStart = core::TicksFromUnixMicros(1'767'225'600'000'000);
-        _session = std::make_unique<GameSession>(std::move(*content), so,
-                                                 std::make_unique<platform::MemoryStoredSettings>());
+        _session =
+            std::make_unique<GameSession>(std::move(*content), so, std::make_unique<platform::MemoryStoredSettings>());
         _session->Start();
         _runner = std::make_unique<ScenarioRunner>(*_session, so.utcStart, _out);
     }
@@ -308,8 +306,7 @@ TEST_F(ScenarioInProcess, ScreenshotsWithoutAFrameWriterStopTheRun) {
 }
 
 TEST(ScenarioParse, CommentsAndBlankLinesAreSkippedAndLineNumbersKept) {
-    std::istringstream in(
-        "# intro\n\nadvance 1.5  # comment\nwallclock 60\ndrag animal:0 3,-4.5\nscreenshot a.png\n");
+    std::istringstream in("# intro\n\nadvance 1.5  # comment\nwallclock 60\ndrag animal:0 3,-4.5\nscreenshot a.png\n");
     std::string error;
     auto commands = ParseScenario(in, error);
     ASSERT_TRUE(commands) << error;

@@ -42,9 +42,7 @@ std::string Str(double v) {
     return out.str();
 }
 
-bool IsPositiveSize(core::Vec2 size) {
-    return size.x > 0 && size.y > 0;
-}
+bool IsPositiveSize(core::Vec2 size) { return size.x > 0 && size.y > 0; }
 
 class Report {
 public:
@@ -58,13 +56,12 @@ private:
 void CheckRange(Report& report, const std::string& where, const char* key, long long value, long long lo,
                 long long hi) {
     if (value < lo || value > hi) {
-        report.Add(where, std::string(key) + " " + std::to_string(value) + " is outside " +
-                              std::to_string(lo) + ".." + std::to_string(hi));
+        report.Add(where, std::string(key) + " " + std::to_string(value) + " is outside " + std::to_string(lo) + ".." +
+                              std::to_string(hi));
     }
 }
 
-void CheckPicturePart(Report& report, const std::string& where, const game::SpriteArt& part,
-                      const char* name) {
+void CheckPicturePart(Report& report, const std::string& where, const game::SpriteArt& part, const char* name) {
     if (part.image.empty()) report.Add(where, std::string(name) + ".image is missing or empty");
     if (!IsPositiveSize(part.size)) report.Add(where, std::string(name) + ".size must be [w, h] > 0");
 }
@@ -83,21 +80,20 @@ std::pair<long long, long long> HatchSeconds(FormulaRarity rarity) {
     return {300, 600};
 }
 
-void CheckRecipe(Report& report, const std::string& where, const game::GrowFormula& formula,
-                 std::size_t index, std::map<std::multiset<int>, std::string>& seen) {
+void CheckRecipe(Report& report, const std::string& where, const game::GrowFormula& formula, std::size_t index,
+                 std::map<std::multiset<int>, std::string>& seen) {
     const auto& recipe = formula.FormulaElements;
     for (std::size_t i = 1; i < recipe.size(); ++i) {
         if (recipe[i] == recipe[i - 1]) {
-            report.Add(where, "feature " + std::to_string(ToInt(recipe[i])) +
-                                  " repeats back to back in FormulaElements");
+            report.Add(where,
+                       "feature " + std::to_string(ToInt(recipe[i])) + " repeats back to back in FormulaElements");
         }
     }
     auto [lo, hi] = RecipeLength(index, formula.Rarity);
     if (recipe.size() < lo || recipe.size() > hi) {
-        report.Add(where,
-                   "has " + std::to_string(recipe.size()) + " features in FormulaElements, " +
-                       (index == 0 ? std::string("the first formula") : RarityName(ToInt(formula.Rarity))) +
-                       " needs " + std::to_string(lo) + ".." + std::to_string(hi));
+        report.Add(where, "has " + std::to_string(recipe.size()) + " features in FormulaElements, " +
+                              (index == 0 ? std::string("the first formula") : RarityName(ToInt(formula.Rarity))) +
+                              " needs " + std::to_string(lo) + ".." + std::to_string(hi));
     }
     // The laboratory finds a formula by its features, so two formulas must not share them.
     std::multiset<int> key;
@@ -144,8 +140,8 @@ void CheckIcons(Report& report, const game::AllFormulasContainer& catalogue) {
     for (int feature = 0; feature < kFeatures; ++feature) {
         int n = count[static_cast<std::size_t>(feature)];
         if (n != 1) {
-            report.Add("formulaElementIcons", "feature " + std::to_string(feature) + " has " +
-                                                  std::to_string(n) + " icons, needs exactly one");
+            report.Add("formulaElementIcons", "feature " + std::to_string(feature) + " has " + std::to_string(n) +
+                                                  " icons, needs exactly one");
         }
     }
 }
@@ -190,8 +186,7 @@ void CheckRoom(Report& report, const game::RoomContent& room, std::size_t index,
         for (const auto& [otherId, other] : placed) {
             double dist = std::hypot(nest.position.x - other.x, nest.position.y - other.y);
             if (dist < kMinNestSpacing)
-                report.Add(at,
-                           "is only " + Str(dist) + " from " + otherId + ", nests stand at least 2.8 apart");
+                report.Add(at, "is only " + Str(dist) + " from " + otherId + ", nests stand at least 2.8 apart");
         }
         placed.emplace_back(at, nest.position);
     }
@@ -244,8 +239,8 @@ void CollectImageKeys(const json& node, std::vector<std::string>& keys) {
     if (!node.is_object()) return;
     for (auto it = node.begin(); it != node.end(); ++it) {
         const std::string& name = it.key();
-        bool namesPicture = name == "image" || name == "Icon" ||
-                            (name.size() > 6 && name.compare(name.size() - 6, 6, "Sprite") == 0);
+        bool namesPicture =
+            name == "image" || name == "Icon" || (name.size() > 6 && name.compare(name.size() - 6, 6, "Sprite") == 0);
         if (namesPicture && it->is_string()) {
             keys.push_back(it->get<std::string>());
         } else {
@@ -265,8 +260,7 @@ std::optional<double> RootAttribute(const std::string& svg, const std::string& n
     try {
         std::size_t used = 0;
         double value = std::stod(tag.substr(start), &used);
-        if (tag.compare(start + used, 1, "\"") != 0)
-            return std::nullopt;  // "100%" or "12px" are not sizes here
+        if (tag.compare(start + used, 1, "\"") != 0) return std::nullopt;  // "100%" or "12px" are not sizes here
         return value;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -292,11 +286,9 @@ Problems CheckCatalogue(const game::AllFormulasContainer& catalogue) {
         if (formula.Name().empty()) report.Add(where, "Name is missing or empty");
 
         ++perRarity[static_cast<std::size_t>(ToInt(formula.Rarity))];
-        if (i == 0 && formula.Rarity != FormulaRarity::Common)
-            report.Add(where, "the first formula must be Common");
+        if (i == 0 && formula.Rarity != FormulaRarity::Common) report.Add(where, "the first formula must be Common");
         if (formula.Rarity < previousRarity) {
-            report.Add(where,
-                       "is listed after a rarer formula; commons come first, then rares, then legendaries");
+            report.Add(where, "is listed after a rarer formula; commons come first, then rares, then legendaries");
         }
         previousRarity = formula.Rarity;
         CheckRecipe(report, where, formula, i, recipes);
@@ -346,8 +338,7 @@ Problems CheckRooms(const game::GameContent& content) {
     for (int r = 0; r < kRarities; ++r) {
         int n = perRarity[static_cast<std::size_t>(r)];
         if (n != 1) {
-            report.Add("rooms", std::string(RarityName(r)) + " has " + std::to_string(n) +
-                                    " rooms, needs exactly one");
+            report.Add("rooms", std::string(RarityName(r)) + " has " + std::to_string(n) + " rooms, needs exactly one");
         }
     }
     return report.Take();
@@ -388,11 +379,10 @@ Problems CheckPicture(const std::string& name, const std::string& svgText) {
     }
     for (const char* attribute : {"width", "height"}) {
         auto value = RootAttribute(svgText, attribute);
-        if (!value || *value <= 0)
-            problems.push_back(name + ": root needs a plain " + attribute + " in pixels");
+        if (!value || *value <= 0) problems.push_back(name + ": root needs a plain " + attribute + " in pixels");
     }
-    for (const char* outside : {"<image", "<text", "<script", "<foreignObject", "href=", "@import",
-                                "url(http", "url(data", "font-family"}) {
+    for (const char* outside :
+         {"<image", "<text", "<script", "<foreignObject", "href=", "@import", "url(http", "url(data", "font-family"}) {
         if (svgText.find(outside) != std::string::npos) {
             problems.push_back(name + ": uses " + outside + ", pictures must stand alone");
         }

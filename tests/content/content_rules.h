@@ -22,8 +22,7 @@ Problems CheckRooms(const game::GameContent& content);
 
 // Every picture key the document names ("image", "Icon", "...Sprite" members, at any depth)
 // must have a picture; `exists` answers for one key.
-Problems CheckImageKeys(const nlohmann::json& document,
-                        const std::function<bool(const std::string&)>& exists);
+Problems CheckImageKeys(const nlohmann::json& document, const std::function<bool(const std::string&)>& exists);
 
 // Released ids are saved in players' progress, so each must still be defined; new ids may be added.
 Problems CheckReleasedIds(const std::vector<std::string>& released, const game::GameContent& content);

@@ -65,13 +65,9 @@ private:
     fs::path _root;
 };
 
-TEST_F(ShippedContent, CatalogueMeetsTheGamesRules) {
-    EXPECT_THAT(CheckCatalogue(content.catalogue), IsEmpty());
-}
+TEST_F(ShippedContent, CatalogueMeetsTheGamesRules) { EXPECT_THAT(CheckCatalogue(content.catalogue), IsEmpty()); }
 
-TEST_F(ShippedContent, RoomsMeetTheGamesRules) {
-    EXPECT_THAT(CheckRooms(content), IsEmpty());
-}
+TEST_F(ShippedContent, RoomsMeetTheGamesRules) { EXPECT_THAT(CheckRooms(content), IsEmpty()); }
 
 TEST_F(ShippedContent, EveryPictureKeyHasAnAuthoredPicture) {
     auto exists = [&](const std::string& key) { return fs::is_regular_file(ArtDir() / (key + ".svg")); };
@@ -105,26 +101,18 @@ struct Fault {
     const char* reported;
 };
 
-void PrintTo(const Fault& fault, std::ostream* out) {
-    *out << fault.name;
-}
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
-json& Formula(json& catalogue, std::size_t i) {
-    return catalogue["formulas"][i];
-}
-json& Room(json& rooms, std::size_t i) {
-    return rooms["rooms"][i];
-}
+json& Formula(json& catalogue, std::size_t i) { return catalogue["formulas"][i]; }
+json& Room(json& rooms, std::size_t i) { return rooms["rooms"][i]; }
 
 const Fault kFaults[] = {
     {"DuplicateFormulaId", false, [](json& c) { Formula(c, 1)["UniqueId"] = Formula(c, 0)["UniqueId"]; },
      "duplicate UniqueId"},
-    {"EmptyFormulaId", false, [](json& c) { Formula(c, 2)["UniqueId"] = ""; },
-     "UniqueId is missing or empty"},
+    {"EmptyFormulaId", false, [](json& c) { Formula(c, 2)["UniqueId"] = ""; }, "UniqueId is missing or empty"},
     {"RarityOutOfRange", false, [](json& c) { Formula(c, 11)["Rarity"] = 3; },
      "$.formulas[11].Rarity: 3 is outside 0..2"},
-    {"RarityAsText", false, [](json& c) { Formula(c, 11)["Rarity"] = "Legendary"; },
-     "$.formulas[11].Rarity: expected"},
+    {"RarityAsText", false, [](json& c) { Formula(c, 11)["Rarity"] = "Legendary"; }, "$.formulas[11].Rarity: expected"},
     {"FeatureOutOfRange", false,
      [](json& c) {
          Formula(c, 1)["FormulaElements"] = {1, 4};
@@ -145,8 +133,7 @@ const Fault kFaults[] = {
          Formula(c, 8)["FormulaElements"] = {2, 1};
      },
      "Legendary needs 3..4"},
-    {"SameFeaturesTwice", false,
-     [](json& c) { Formula(c, 3)["FormulaElements"] = Formula(c, 1)["FormulaElements"]; },
+    {"SameFeaturesTwice", false, [](json& c) { Formula(c, 3)["FormulaElements"] = Formula(c, 1)["FormulaElements"]; },
      "same features as"},
     {"RareBeforeCommon", false, [](json& c) { std::swap(Formula(c, 3), Formula(c, 4)); },
      "listed after a rarer formula"},
@@ -156,8 +143,7 @@ const Fault kFaults[] = {
      "must not be unlocked by default"},
     {"SecondFormulaLocked", false, [](json& c) { Formula(c, 1)["UnlockedByDefault"] = false; },
      "must be unlocked by default"},
-    {"SlowCommonHatch", false, [](json& c) { Formula(c, 0)["TimeBeforeHatch"] = 300; },
-     "TimeBeforeHatch 300"},
+    {"SlowCommonHatch", false, [](json& c) { Formula(c, 0)["TimeBeforeHatch"] = 300; }, "TimeBeforeHatch 300"},
     {"LongNeed", false, [](json& c) { Formula(c, 0)["NeedsFullfillTime"] = 180; }, "NeedsFullfillTime 180"},
     {"UnknownPieceKind", false, [](json& c) { Formula(c, 0)["UnlockData"][0]["elementType"] = 8; },
      "$.formulas[0].UnlockData[0].elementType: 8 is outside 0..7"},
@@ -174,8 +160,7 @@ const Fault kFaults[] = {
      "$.formulas[0].AnimalTemplate.egg: missing"},
     {"NoSilhouette", false, [](json& c) { Formula(c, 0)["SilhouetteAdultSprite"] = ""; },
      "SilhouetteAdultSprite is missing"},
-    {"MissingFeatureIcon", false, [](json& c) { c["formulaElementIcons"].erase(2); },
-     "feature 2 has 0 icons"},
+    {"MissingFeatureIcon", false, [](json& c) { c["formulaElementIcons"].erase(2); }, "feature 2 has 0 icons"},
     {"TwoIconsForOneFeature", false, [](json& c) { c["formulaElementIcons"][1]["formulaFeature"] = 0; },
      "feature 0 has 2 icons"},
     {"IconColourOutOfRange", false,
@@ -192,8 +177,7 @@ const Fault kFaults[] = {
      },
      "needs at least 3 nests"},
     {"NestIdReusedInAnotherRoom", true,
-     [](json& r) { Room(r, 1)["nests"][0]["UniqueId"] = Room(r, 0)["nests"][0]["UniqueId"]; },
-     "duplicate nest id"},
+     [](json& r) { Room(r, 1)["nests"][0]["UniqueId"] = Room(r, 0)["nests"][0]["UniqueId"]; }, "duplicate nest id"},
     {"EmptyNestId", true, [](json& r) { Room(r, 0)["nests"][1]["UniqueId"] = ""; }, "UniqueId is missing"},
     {"NestHangingOverTheBorder", true,
      [](json& r) {
@@ -212,10 +196,8 @@ const Fault kFaults[] = {
      "nests stand at least 2.8 apart"},
     {"PanelPointsNowhere", true, [](json& r) { Room(r, 0)["nests"][0]["emoticonsPanelDirection"] = 0; },
      "emoticonsPanelDirection"},
-    {"SpawnOnTheWall", true, [](json& r) { Room(r, 0)["spawnPositions"][0][1] = 2.0; },
-     "is not on the floor"},
-    {"SpawnInTheNextRoom", true,
-     [](json& r) { Room(r, 0)["spawnPositions"][0][0] = Room(r, 1)["roomCenter"][0]; },
+    {"SpawnOnTheWall", true, [](json& r) { Room(r, 0)["spawnPositions"][0][1] = 2.0; }, "is not on the floor"},
+    {"SpawnInTheNextRoom", true, [](json& r) { Room(r, 0)["spawnPositions"][0][0] = Room(r, 1)["roomCenter"][0]; },
      "outside the room's borders"},
     {"UnknownNeed", true,
      [](json& r) {
@@ -247,9 +229,7 @@ TEST_P(ContentFault, IsReported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneChangeFromShipped, ContentFault, testing::ValuesIn(kFaults),
-                         [](const testing::TestParamInfo<Fault>& fault) {
-                             return std::string(fault.param.name);
-                         });
+                         [](const testing::TestParamInfo<Fault>& fault) { return std::string(fault.param.name); });
 
 TEST(ContentChecks, PictureKeysAreFoundAtAnyDepthAndOnlyUnderPictureNames) {
     json doc = json::parse(R"({

@@ -87,8 +87,8 @@ TEST(TicksTest, ArithmeticSaturatesInsteadOfWrapping) {
         double seconds;
         Ticks ticks;
     };
-    for (Case c : {Case{1e300, kMaxTicks}, Case{-1e300, kMinTicks}, Case{inf, kMaxTicks},
-                   Case{-inf, kMinTicks}, Case{nan, 0}, Case{1.5, 15'000'000}, Case{-0.25, -2'500'000}}) {
+    for (Case c : {Case{1e300, kMaxTicks}, Case{-1e300, kMinTicks}, Case{inf, kMaxTicks}, Case{-inf, kMinTicks},
+                   Case{nan, 0}, Case{1.5, 15'000'000}, Case{-0.25, -2'500'000}}) {
         EXPECT_EQ(SecondsToTicks(c.seconds), c.ticks) << c.seconds;
     }
 

@@ -230,8 +230,7 @@ TEST(JsonReaders, LongValuesAreShortenedInErrors) {
 }
 
 TEST(JsonReaders, OutOfRangeNumbersAreRefusedAsCorruptedWithTheirPath) {
-    Json object =
-        Parsed(R"({"egg":{"size":1e300,"age":4294967296,"ticks":18446744073709551615,"mass":1e300}})");
+    Json object = Parsed(R"({"egg":{"size":1e300,"age":4294967296,"ticks":18446744073709551615,"mass":1e300}})");
     struct Case {
         const char* key;
         std::function<core::Status(const Json&)> read;

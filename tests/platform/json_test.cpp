@@ -73,8 +73,7 @@ TEST(JsonWrite, IsCompactAndEscapesStrings) {
                   {"list", {1, 2.5, false, nullptr}}};
     std::string text = Write(value);
     EXPECT_EQ(text.find(' ', text.find(']')), std::string::npos);
-    EXPECT_EQ(text,
-              R"({"text":"quote \" backslash \\ newline \n tab \t unicode é €","list":[1,2.5,false,null]})");
+    EXPECT_EQ(text, R"({"text":"quote \" backslash \\ newline \n tab \t unicode é €","list":[1,2.5,false,null]})");
     auto back = Parse(text);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, value);
@@ -92,8 +91,7 @@ TEST(JsonWrite, DoublesUseShortestRoundTripDigitsAndStayFloatingPoint) {
         auto back = Parse(text);
         ASSERT_TRUE(back) << text;
         EXPECT_TRUE(back->is_number_float()) << text;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(back->get<double>()), std::bit_cast<std::uint64_t>(value))
-            << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(back->get<double>()), std::bit_cast<std::uint64_t>(value)) << text;
     }
     EXPECT_EQ(Write(Json(std::numeric_limits<double>::quiet_NaN())), "null");
     EXPECT_EQ(Write(Json(std::numeric_limits<double>::infinity())), "null");
@@ -111,9 +109,9 @@ TEST(JsonFloat, WritesTheFloatsOwnShortestDigits) {
         float value;
         const char* text;
     };
-    for (auto [value, text] : {Case{0.1f, "0.1"}, Case{1.0f / 3.0f, "0.33333334"},
-                               Case{16777216.0f, "16777216.0"}, Case{3.4028235e38f, "3.4028235e+38"},
-                               Case{1e-45f, "1e-45"}, Case{-2.75f, "-2.75"}, Case{0.0f, "0.0"}}) {
+    for (auto [value, text] :
+         {Case{0.1f, "0.1"}, Case{1.0f / 3.0f, "0.33333334"}, Case{16777216.0f, "16777216.0"},
+          Case{3.4028235e38f, "3.4028235e+38"}, Case{1e-45f, "1e-45"}, Case{-2.75f, "-2.75"}, Case{0.0f, "0.0"}}) {
         EXPECT_EQ(Write(FloatValue(value)), text);
     }
 }

@@ -326,8 +326,7 @@ void WriteGarbage(const fs::path& file) {
 void FillWithSettings(const fs::path& file) {
     auto opened = SqliteStoredSettings::Open(file);
     ASSERT_TRUE(opened);
-    for (int i = 0; i < 300; ++i)
-        (*opened)->SetString("key" + std::to_string(i), std::string(400, 'a' + i % 26));
+    for (int i = 0; i < 300; ++i) (*opened)->SetString("key" + std::to_string(i), std::string(400, 'a' + i % 26));
 }
 
 void OverwritePages(const fs::path& file) {
@@ -353,8 +352,7 @@ void WrongTable(const fs::path& file) {
     sqlite3_close(db);
 }
 
-class SqliteStoredSettingsDamage : public SqliteStoredSettingsTest,
-                                   public ::testing::WithParamInterface<Damage> {};
+class SqliteStoredSettingsDamage : public SqliteStoredSettingsTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(SqliteStoredSettingsDamage, IsKeptAsideAndTheStoreStartsEmpty) {
     GetParam().apply(File());
@@ -383,12 +381,9 @@ TEST_P(SqliteStoredSettingsDamage, IsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SqliteStoredSettingsDamage,
-                         ::testing::Values(Damage{"Garbage", WriteGarbage},
-                                           Damage{"OverwrittenPages", OverwritePages},
+                         ::testing::Values(Damage{"Garbage", WriteGarbage}, Damage{"OverwrittenPages", OverwritePages},
                                            Damage{"Truncated", Truncate}, Damage{"WrongTable", WrongTable}),
-                         [](const ::testing::TestParamInfo<Damage>& param) {
-                             return std::string(param.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
 
 TEST_F(SqliteStoredSettingsTest, RepeatedDamageKeepsEveryCopy) {
     const std::string name = SqliteStoredSettings::kFileName;
@@ -403,8 +398,7 @@ TEST_F(SqliteStoredSettingsTest, RepeatedDamageKeepsEveryCopy) {
 
     std::vector<std::string> names;
     for (const auto& copy : CorruptCopies()) names.push_back(copy.filename().string());
-    EXPECT_THAT(names,
-                ::testing::IsSupersetOf({name + ".corrupt-1", name + ".corrupt-2", name + ".corrupt-2-wal"}));
+    EXPECT_THAT(names, ::testing::IsSupersetOf({name + ".corrupt-1", name + ".corrupt-2", name + ".corrupt-2-wal"}));
     EXPECT_EQ(*ReadFile(_folder / (name + ".corrupt-2")), second);
     EXPECT_EQ(*ReadFile(_folder / (name + ".corrupt-2-wal")), "stale journal");
     auto freshJournal = ReadFile(fs::path(File()) += "-wal");

@@ -21,8 +21,7 @@ TEST(SystemClock, ConvertsInstantsToTicksExactly) {
              // 2000-01-01 00:00 UTC.
              Case{sys_days{year{2000} / January / 1}, 630'822'816'000'000'000},
              // Sub-tick precision is dropped toward the past, on both sides of 1970.
-             Case{system_clock::time_point{} + nanoseconds(1'234'567'899),
-                  core::kUnixEpochTicks + 12'345'678},
+             Case{system_clock::time_point{} + nanoseconds(1'234'567'899), core::kUnixEpochTicks + 12'345'678},
              Case{system_clock::time_point{} - nanoseconds(1), core::kUnixEpochTicks - 1},
              // 8826 days after 2000-01-01, plus 13 hours and 7 microseconds.
              Case{sys_days{year{2024} / March / 1} + hours(13) + microseconds(7), 638'448'948'000'000'070},

@@ -212,9 +212,7 @@ struct ImageCase {
     // left: each way of turning the picture gives its own pattern.
     Rgba8 upLeft, downRight, downLeft, upRight, farLeft;
 };
-void PrintTo(const ImageCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.name; }
 
 class ImageDrawing : public OffscreenDrawing, public ::testing::WithParamInterface<ImageCase> {};
 
@@ -240,31 +238,30 @@ const Rgba8 kWhite = Bytes(1, 1, 1), kBlue = Bytes(0, 0, 1);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImageDrawing,
-    ::testing::Values(
-        ImageCase{"plain", false, 0, {1, 1, 1, 1}, kWhite, kBlue, kWhite, kBlue, kWhite},
-        ImageCase{"flipped", true, 0, {1, 1, 1, 1}, kBlue, kWhite, kBlue, kWhite, kBlue},
-        // Counter-clockwise: the left half ends at the bottom, and the picture is now narrow.
-        ImageCase{"quarter_turn_left", false, 90, {1, 1, 1, 1}, kBlue, kWhite, kWhite, kBlue, kBg},
-        ImageCase{"quarter_turn_right", false, -90, {1, 1, 1, 1}, kWhite, kBlue, kBlue, kWhite, kBg},
-        ImageCase{"tinted",
-                  false,
-                  0,
-                  {1, 0, 0, 1},
-                  Bytes(1, 0, 0),
-                  Bytes(0, 0, 0),
-                  Bytes(1, 0, 0),
-                  Bytes(0, 0, 0),
-                  Bytes(1, 0, 0)},
-        // Half strength over the background.
-        ImageCase{"faded",
-                  false,
-                  0,
-                  {1, 0, 0, 0.5f},
-                  Bytes(0.6f, 0.2f, 0.3f),
-                  Bytes(0.1f, 0.2f, 0.3f),
-                  Bytes(0.6f, 0.2f, 0.3f),
-                  Bytes(0.1f, 0.2f, 0.3f),
-                  Bytes(0.6f, 0.2f, 0.3f)}),
+    ::testing::Values(ImageCase{"plain", false, 0, {1, 1, 1, 1}, kWhite, kBlue, kWhite, kBlue, kWhite},
+                      ImageCase{"flipped", true, 0, {1, 1, 1, 1}, kBlue, kWhite, kBlue, kWhite, kBlue},
+                      // Counter-clockwise: the left half ends at the bottom, and the picture is now narrow.
+                      ImageCase{"quarter_turn_left", false, 90, {1, 1, 1, 1}, kBlue, kWhite, kWhite, kBlue, kBg},
+                      ImageCase{"quarter_turn_right", false, -90, {1, 1, 1, 1}, kWhite, kBlue, kBlue, kWhite, kBg},
+                      ImageCase{"tinted",
+                                false,
+                                0,
+                                {1, 0, 0, 1},
+                                Bytes(1, 0, 0),
+                                Bytes(0, 0, 0),
+                                Bytes(1, 0, 0),
+                                Bytes(0, 0, 0),
+                                Bytes(1, 0, 0)},
+                      // Half strength over the background.
+                      ImageCase{"faded",
+                                false,
+                                0,
+                                {1, 0, 0, 0.5f},
+                                Bytes(0.6f, 0.2f, 0.3f),
+                                Bytes(0.1f, 0.2f, 0.3f),
+                                Bytes(0.6f, 0.2f, 0.3f),
+                                Bytes(0.1f, 0.2f, 0.3f),
+                                Bytes(0.6f, 0.2f, 0.3f)}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(OffscreenDrawing, TransparentEdgesOfAPictureHaveNoDarkRim) {
@@ -299,8 +296,7 @@ TEST_F(OffscreenDrawing, MissingPictureWarnsOnceAndShowsAPlaceholder) {
     frame->Draw(_list, _view);
     int warnings = 0;
     for (const auto& line : log.Lines())
-        if (line.level == core::LogLevel::Warning && line.text.find("nowhere/cat") != std::string::npos)
-            ++warnings;
+        if (line.level == core::LogLevel::Warning && line.text.find("nowhere/cat") != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 1);
     const Rgba8 centre = frame->PixelAt(207, 448);
     EXPECT_FALSE(sdl_test::ColorNear("", "", "", centre, kBg, 10)) << "the placeholder must be visible";

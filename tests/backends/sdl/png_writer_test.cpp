@@ -66,8 +66,7 @@ TEST_F(PngWriting, FailuresAreReportedAsValues) {
     EXPECT_FALSE(empty);
     EXPECT_FALSE(std::filesystem::exists(_folder.Path() / "empty.png"));
 
-    const core::Status noRenderer =
-        sdl::WritePng(static_cast<SDL_Renderer*>(nullptr), _folder.Path() / "x.png");
+    const core::Status noRenderer = sdl::WritePng(static_cast<SDL_Renderer*>(nullptr), _folder.Path() / "x.png");
     EXPECT_FALSE(noRenderer);
 }
 

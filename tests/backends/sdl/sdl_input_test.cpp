@@ -118,13 +118,12 @@ TEST_F(SdlInputTest, MouseEventsMadeUpFromTouchesAreIgnored) {
 }
 
 TEST_F(SdlInputTest, FingersTakeTheLowestFreeTouch) {
-    EXPECT_THAT(
-        Feed({FingerEvent(SDL_FINGERDOWN, 41, 0.1f, 0.1f), FingerEvent(SDL_FINGERDOWN, 42, 0.9f, 0.9f),
-              FingerEvent(SDL_FINGERMOTION, 41, 0.2f, 0.1f), FingerEvent(SDL_FINGERUP, 41, 0.2f, 0.1f),
-              FingerEvent(SDL_FINGERDOWN, 43, 0.5f, 0.5f), FingerEvent(SDL_FINGERUP, 42, 0.9f, 0.9f),
-              FingerEvent(SDL_FINGERMOTION, 99, 0.5f, 0.5f)}),
-        ElementsAre("down 0 (41,90)", "down 1 (373,806)", "move 0 (83,90)", "up 0 (83,90)",
-                    "down 0 (207,448)", "up 1 (373,806)"));
+    EXPECT_THAT(Feed({FingerEvent(SDL_FINGERDOWN, 41, 0.1f, 0.1f), FingerEvent(SDL_FINGERDOWN, 42, 0.9f, 0.9f),
+                      FingerEvent(SDL_FINGERMOTION, 41, 0.2f, 0.1f), FingerEvent(SDL_FINGERUP, 41, 0.2f, 0.1f),
+                      FingerEvent(SDL_FINGERDOWN, 43, 0.5f, 0.5f), FingerEvent(SDL_FINGERUP, 42, 0.9f, 0.9f),
+                      FingerEvent(SDL_FINGERMOTION, 99, 0.5f, 0.5f)}),
+                ElementsAre("down 0 (41,90)", "down 1 (373,806)", "move 0 (83,90)", "up 0 (83,90)", "down 0 (207,448)",
+                            "up 1 (373,806)"));
 }
 
 TEST_F(SdlInputTest, PositionsFollowTheOutputsDensityAndBars) {
@@ -140,9 +139,7 @@ struct QuitCase {
     const char* name;
     SDL_Event event;
 };
-void PrintTo(const QuitCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
 
 class QuitTriggers : public SdlInputTest, public ::testing::WithParamInterface<QuitCase> {};
 
@@ -160,8 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuitTriggers,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SdlInputTest, QuitWhileUnfocusedDoesNotRepeatTheFocusLoss) {
-    EXPECT_THAT(Feed({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Plain(SDL_QUIT)}),
-                ElementsAre("focus lost", "quit"));
+    EXPECT_THAT(Feed({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Plain(SDL_QUIT)}), ElementsAre("focus lost", "quit"));
 }
 
 TEST_F(SdlInputTest, FocusChangesAreReportedOncePerChange) {
@@ -174,13 +170,12 @@ TEST_F(SdlInputTest, FocusChangesAreReportedOncePerChange) {
 TEST_F(SdlInputTest, LosingFocusReleasesWhatIsHeld) {
     EXPECT_THAT(Feed({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200), FingerEvent(SDL_FINGERDOWN, 5, 0.5f, 0.5f),
                       WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), MouseButton(SDL_MOUSEBUTTONUP, 100, 200)}),
-                ElementsAre("down 0 (200,400)", "down 1 (207,448)", "up 0 (200,400)", "up 1 (207,448)",
-                            "focus lost"));
+                ElementsAre("down 0 (200,400)", "down 1 (207,448)", "up 0 (200,400)", "up 1 (207,448)", "focus lost"));
 }
 
 TEST_F(SdlInputTest, KeyPressesAreNamedOnceAndNoneQuits) {
-    EXPECT_THAT(Feed({Key(SDLK_F1), Key(SDLK_F1, SDL_KEYDOWN, 1), Key(SDLK_F1, SDL_KEYUP), Key(SDLK_d),
-                      Key(SDLK_SPACE), Key(SDLK_ESCAPE)}),
+    EXPECT_THAT(Feed({Key(SDLK_F1), Key(SDLK_F1, SDL_KEYDOWN, 1), Key(SDLK_F1, SDL_KEYUP), Key(SDLK_d), Key(SDLK_SPACE),
+                      Key(SDLK_ESCAPE)}),
                 ElementsAre("key F1", "key D", "key Space", "key Escape"));
     EXPECT_FALSE(_input.QuitRequested());
     EXPECT_TRUE(_input.HasFocus());

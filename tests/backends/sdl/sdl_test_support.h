@@ -22,9 +22,7 @@ inline void PrintTo(const Rgba8& p, std::ostream* os) {
 namespace sdl_test {
 
 // Nothing here may need a display, whatever the machine running the tests has.
-inline void UseDummyVideo() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-}
+inline void UseDummyVideo() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
 
 inline sdl::Rgba8 Bytes(float r, float g, float b) {
     auto to = [](float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); };
@@ -37,9 +35,9 @@ inline ::testing::AssertionResult ColorNear(const char* actualText, const char* 
     if (off(actual.r, expected.r) <= tolerance && off(actual.g, expected.g) <= tolerance &&
         off(actual.b, expected.b) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << actualText << " is " << ::testing::PrintToString(actual) << ", expected " << expectedText
-           << " = " << ::testing::PrintToString(expected) << " (±" << tolerance << ")";
+    return ::testing::AssertionFailure() << actualText << " is " << ::testing::PrintToString(actual) << ", expected "
+                                         << expectedText << " = " << ::testing::PrintToString(expected) << " (±"
+                                         << tolerance << ")";
 }
 
 // A fresh folder under the system's temporary folder, removed afterwards.

@@ -20,9 +20,7 @@ struct WorldCase {
     Vec2 world;
     Vec2 expected;  // logical pixels on a 414 x 896 screen
 };
-void PrintTo(const WorldCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const WorldCase& c, std::ostream* os) { *os << c.name; }
 
 class WorldToLogical : public ::testing::TestWithParam<WorldCase> {};
 
@@ -91,9 +89,7 @@ struct FitCase {
     float scale;
     Vec2 offset;
 };
-void PrintTo(const FitCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 
 class OutputFitting : public ::testing::TestWithParam<FitCase> {};
 
@@ -124,9 +120,7 @@ struct DisplayCase {
     const char* name;
     SDL_Rect usable;
 };
-void PrintTo(const DisplayCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
 
 class WindowFitting : public ::testing::TestWithParam<DisplayCase> {};
 

@@ -113,8 +113,8 @@ TEST(DelayTest, AFrameResumesFrameWaitersInOrderThenDelaysByDueTime) {
     Spawn(LifetimeToken::Forever(), NoteAfterDelay(h.timers, order, "delay 1 second", 1));
     Spawn(LifetimeToken::Forever(), NoteAfterDelay(h.timers, order, "delay 9", 9));
     h.Frame(5);
-    EXPECT_EQ(order, (std::vector<std::string>{"frame a", "frame b", "delay 1 first", "delay 1 second",
-                                               "delay 2", "delay 3"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"frame a", "frame b", "delay 1 first", "delay 1 second", "delay 2",
+                                               "delay 3"}));
     EXPECT_EQ(h.frames.Pending(), 0u);
     EXPECT_EQ(h.timers.Count(), 1u);
 }

@@ -139,8 +139,7 @@ TEST(MainThreadQueueTest, WhatADroppedTaskPostsWhileTheQueueGoesIsDroppedToo) {
     auto queue = std::make_unique<MainThreadQueue>();
     int postedDestroyed = 0;
     bool after = false;
-    Spawn(LifetimeToken::Forever(),
-          HopsToMainHolding(*queue, PostsWhenDestroyed(*queue, postedDestroyed), after));
+    Spawn(LifetimeToken::Forever(), HopsToMainHolding(*queue, PostsWhenDestroyed(*queue, postedDestroyed), after));
     queue.reset();
     EXPECT_FALSE(after);
     EXPECT_EQ(postedDestroyed, 1);
@@ -153,8 +152,7 @@ TEST(MainThreadQueueTest, AWorkerReturningAfterTheQueueIsGoneDropsItsTask) {
     auto pool = std::make_unique<WorkerPool>(1);
     {
         MainThreadQueue queue;
-        auto late = [](WorkerPool& p, MainThreadQueue& q, Probe probe, std::latch& gate,
-                       bool& reached) -> Task<> {
+        auto late = [](WorkerPool& p, MainThreadQueue& q, Probe probe, std::latch& gate, bool& reached) -> Task<> {
             (void)probe;
             co_await RunOnPool(p, q, [&gate] {
                 gate.wait();

@@ -133,8 +133,7 @@ TEST(SpawnTest, ATaskWhoseOwnerHasGoneIsDroppedAtItsNextResumption) {
     const std::pair<const char*, Start> waits[] = {
         {"next frame",
          [](FrameHarness& h, testing::Probe p, int& n) { return FrameThenMark(h.frames, std::move(p), n); }},
-        {"delay",
-         [](FrameHarness& h, testing::Probe p, int& n) { return DelayThenMark(h.timers, std::move(p), n); }},
+        {"delay", [](FrameHarness& h, testing::Probe p, int& n) { return DelayThenMark(h.timers, std::move(p), n); }},
         {"main thread",
          [](FrameHarness& h, testing::Probe p, int& n) { return QueueThenMark(h.queue, std::move(p), n); }},
     };
@@ -144,8 +143,7 @@ TEST(SpawnTest, ATaskWhoseOwnerHasGoneIsDroppedAtItsNextResumption) {
         int destroyed = 0, resumes = 0;
         bool done = false;
         auto owner = std::make_unique<Lifetime>();
-        Spawn(owner->Token(), start(h, testing::Probe(destroyed), resumes),
-              [&](const Outcome<void>&) { done = true; });
+        Spawn(owner->Token(), start(h, testing::Probe(destroyed), resumes), [&](const Outcome<void>&) { done = true; });
         h.Frame();
         EXPECT_EQ(resumes, 1);
         owner.reset();

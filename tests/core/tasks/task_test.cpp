@@ -17,12 +17,8 @@ using testing::Probe;
 
 void NoFrame() {}
 
-Task<int> Leaf(int v) {
-    co_return v;
-}
-Task<int> Middle(int v) {
-    co_return 2 * co_await Leaf(v);
-}
+Task<int> Leaf(int v) { co_return v; }
+Task<int> Middle(int v) { co_return 2 * co_await Leaf(v); }
 Task<int> Top(int v) {
     int m = co_await Middle(v);
     co_return m + 1;
@@ -33,9 +29,7 @@ Task<> Mark(bool& ran) {
     co_return;
 }
 
-Task<std::unique_ptr<std::string>> MoveOnly() {
-    co_return std::make_unique<std::string>("kept");
-}
+Task<std::unique_ptr<std::string>> MoveOnly() { co_return std::make_unique<std::string>("kept"); }
 
 Task<int> Fails(std::string message) {
     throw std::runtime_error(message);

@@ -85,8 +85,7 @@ TEST(WorkerPoolTest, RunOnPoolBringsTheResultOrTheErrorBackToTheMainThread) {
     EXPECT_EQ(value->Value(), "nest loaded on main");
     EXPECT_NE(ranOn, std::this_thread::get_id());
 
-    auto error =
-        RunUntilDone(LoadFails(pool, queue, std::this_thread::get_id()), DrainWhenPosted(queue), 100);
+    auto error = RunUntilDone(LoadFails(pool, queue, std::this_thread::get_id()), DrainWhenPosted(queue), 100);
     ASSERT_TRUE(error && error->HasValue());
     EXPECT_EQ(error->Value(), "disk full on main");
 }
@@ -118,16 +117,15 @@ TEST(WorkerPoolTest, CancellingRunOnPoolEndsOnTheMainThread) {
         const char* name;
         bool stopBefore, stopInsideJob, expectRan;
     };
-    for (auto c :
-         {Case{"stopped before", true, false, false}, Case{"stopped by the job", false, true, true}}) {
+    for (auto c : {Case{"stopped before", true, false, false}, Case{"stopped by the job", false, true, true}}) {
         SCOPED_TRACE(c.name);
         MainThreadQueue queue;
         WorkerPool pool(1);
         std::stop_source stop;
         if (c.stopBefore) stop.request_stop();
         CancelSeen seen;
-        auto result = RunUntilDone(RunCancellable(pool, queue, stop, c.stopInsideJob, seen),
-                                   DrainWhenPosted(queue), 100);
+        auto result =
+            RunUntilDone(RunCancellable(pool, queue, stop, c.stopInsideJob, seen), DrainWhenPosted(queue), 100);
         ASSERT_TRUE(result && result->HasValue());
         EXPECT_TRUE(seen.cancelled);
         EXPECT_EQ(seen.ran, c.expectRan);

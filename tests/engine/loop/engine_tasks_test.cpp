@@ -5,13 +5,13 @@
 #include <memory>
 #include <thread>
 
-#include "engine/loop/engine.h"
 #include "core/tasks/frame_scheduler.h"
 #include "core/tasks/main_thread_queue.h"
 #include "core/tasks/run_on_pool.h"
 #include "core/tasks/spawn.h"
 #include "core/tasks/timers.h"
 #include "core/tasks/worker_pool.h"
+#include "engine/loop/engine.h"
 #include "tests/core/tasks/task_harness.h"
 
 namespace engine {
@@ -66,8 +66,10 @@ TEST(EngineTasksTest, ShuttingTheEngineDownDestroysEveryWaitingTask) {
     {
         Engine engine{EngineOptions{}};
         engine.Frame(1, 0);
-        core::Spawn(core::LifetimeToken::Forever(), WaitLong(engine.GetTimers(), Probe(destroyed)), [&](const core::Outcome<void>&) { done = true; });
-        core::Spawn(core::LifetimeToken::Forever(), BackToMain(engine.Queue(), Probe(destroyed)), [&](const core::Outcome<void>&) { done = true; });
+        core::Spawn(core::LifetimeToken::Forever(), WaitLong(engine.GetTimers(), Probe(destroyed)),
+                    [&](const core::Outcome<void>&) { done = true; });
+        core::Spawn(core::LifetimeToken::Forever(), BackToMain(engine.Queue(), Probe(destroyed)),
+                    [&](const core::Outcome<void>&) { done = true; });
         engine.GetTimers().After(core::LifetimeToken::Forever(), kHour, [&] { done = true; });
     }
     EXPECT_EQ(destroyed, 2);

@@ -73,7 +73,8 @@ TEST(PhysicsTest, ContactsAreDeliveredAfterTheStepAndSurviveAHandlerThatDestroys
             // Destroying the other side from a handler must not reach it again.
             other.GetScene().Destroy(other.Object());
         });
-        ballCollider.ContactBegan.Add([&](Collider2D& other) { began.push_back("ball touched " + other.Object().Name()); });
+        ballCollider.ContactBegan.Add(
+            [&](Collider2D& other) { began.push_back("ball touched " + other.Object().Name()); });
     });
     for (int i = 0; i < 120 && began.empty(); ++i) engine.Frame(1.0 / 60, 0);
     ASSERT_FALSE(began.empty()) << "the ball reached the floor";

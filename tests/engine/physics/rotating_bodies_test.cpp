@@ -71,8 +71,7 @@ TEST(RotatedBodiesTest, ADynamicBodyWritesItsRotationBack) {
     float world = std::fmod(std::fabs(box->WorldRotation()), 90.0f);
     EXPECT_TRUE(world < 1.0f || world > 89.0f) << "came to rest on a face, at " << box->WorldRotation();
     EXPECT_NE(box->WorldRotation(), 40.0f);
-    EXPECT_FLOAT_EQ(box->WorldRotation() - box->Local().rotation, 10.0f)
-        << "written back relative to the parent";
+    EXPECT_FLOAT_EQ(box->WorldRotation() - box->Local().rotation, 10.0f) << "written back relative to the parent";
     EXPECT_NEAR(box->WorldPosition().y, -1.0f, 0.05f);
 }
 
@@ -92,8 +91,7 @@ TEST(RotatedBodiesTest, AKinematicBodyFollowsItsObjectAndPushesDynamicOnes) {
         engine.Frame(1.0 / 60, 0);
     }
     EXPECT_EQ(Hits(s, {paddle->WorldPosition().x, 0}), (std::vector<std::string>{"paddle"}));
-    EXPECT_EQ(paddle->WorldPosition().x, 59 * 0.05f)
-        << "the simulation never moves a kinematic body's object";
+    EXPECT_EQ(paddle->WorldPosition().x, 59 * 0.05f) << "the simulation never moves a kinematic body's object";
     EXPECT_GT(s.Find("ball")->WorldPosition().x, 2.5f) << "pushed along by the moving paddle";
 }
 
@@ -108,10 +106,8 @@ TEST(RotatedBodiesTest, SensorsReportContactsWithoutStoppingAnything) {
         def.size = {10, 1};
         def.isSensor = true;
         auto& sensor = zone.AddComponent<Collider2D>(def);
-        sensor.ContactBegan.Add(
-            [&](Collider2D& other) { events.push_back("entered " + other.Object().Name()); });
-        sensor.ContactEnded.Add(
-            [&](Collider2D& other) { events.push_back("left " + other.Object().Name()); });
+        sensor.ContactBegan.Add([&](Collider2D& other) { events.push_back("entered " + other.Object().Name()); });
+        sensor.ContactEnded.Add([&](Collider2D& other) { events.push_back("left " + other.Object().Name()); });
         auto& ball = scene.CreateObject("ball");
         Collider2D::Circle(ball, 0.25f).SetBodyType(BodyType::Dynamic);
     });

@@ -15,9 +15,7 @@
 namespace engine {
 namespace {
 
-Json Parse(const char* text) {
-    return platform::json::Parse(text).value();
-}
+Json Parse(const char* text) { return platform::json::Parse(text).value(); }
 
 struct ObjectDefTest : ::testing::Test {
     Engine engine{EngineOptions{}};
@@ -62,8 +60,7 @@ TEST_F(ObjectDefTest, AJsonTreeBecomesObjectsWithTheirComponents) {
     ASSERT_NE(collider, nullptr);
     EXPECT_EQ(collider->Def().bodyType, BodyType::Kinematic);
     EXPECT_TRUE(collider->Def().isSensor);
-    EXPECT_FLOAT_EQ(collider->Def().friction, Collider2DDef{}.friction)
-        << "absent fields keep their defaults";
+    EXPECT_FLOAT_EQ(collider->Def().friction, Collider2DDef{}.friction) << "absent fields keep their defaults";
     EXPECT_EQ(PhysicsWorld::Of(scene).OverlapPointAll({11.5f, 1.5f}).size(), 1u) << "placed before it woke";
 
     SceneObject* egg = scene.Find("room/nest/egg");
@@ -98,12 +95,10 @@ TEST_F(ObjectDefTest, ABadViewNamesThePathOfItsFault) {
          "$.children[0].children[0].position[1]: expected a 32-bit float, got \"x\""},
         {R"({"components": [{"type": "ShapeRenderer", "shape": "Star"}]})",
          "$.components[0].shape: expected one of RoundedRect, Ellipse, got \"Star\""},
-        {R"({"components": [{"type": "SpriteRenderer", "szie": [1, 1]}]})",
-         "$.components[0].szie: unknown field"},
+        {R"({"components": [{"type": "SpriteRenderer", "szie": [1, 1]}]})", "$.components[0].szie: unknown field"},
         {R"({"nmae": "room"})", "$.nmae: unknown field"},
         {R"({"components": [{"size": [1, 1]}]})", "$.components[0].type: missing"},
-        {R"({"components": {"type": "Camera"}})",
-         "$.components: expected an array, got {\"type\":\"Camera\"}"},
+        {R"({"components": {"type": "Camera"}})", "$.components: expected an array, got {\"type\":\"Camera\"}"},
         {R"({"active": 1})", "$.active: expected true or false, got 1"},
         {R"([])", "$: expected an object, got []"},
     };
@@ -148,9 +143,7 @@ TEST_F(ObjectDefTest, AGameRegistersItsOwnTypeWithOneCall) {
             if (auto status = fields.Finish(); !status) return core::Fail(status.error());
             return def;
         },
-        [](SceneObject& object, const Wobble::Def& def) -> Behaviour& {
-            return object.AddComponent<Wobble>(def);
-        });
+        [](SceneObject& object, const Wobble::Def& def) -> Behaviour& { return object.AddComponent<Wobble>(def); });
     auto def = Read(R"({"name": "toy", "components": [{"type": "Wobble", "speed": 3}]})");
     ASSERT_TRUE(def) << def.error().detail;
     SceneObject* parent = &scene.CreateObject("shelf");

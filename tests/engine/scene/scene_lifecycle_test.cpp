@@ -59,9 +59,9 @@ TEST_F(SceneTest, LoadingRunsEveryAwakeThenEveryStartInExecutionOrder) {
         s.CreateObject("animal").AddComponent<Probe>(journal, "animal", 0);
         EXPECT_TRUE(journal.empty()) << "nothing runs while the scene is being built";
     });
-    EXPECT_EQ(Take(), (std::vector<std::string>{"item:Awake", "house:Awake", "animal:Awake", "item:OnEnable",
-                                                "house:OnEnable", "animal:OnEnable", "house:Start",
-                                                "animal:Start", "item:Start"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"item:Awake", "house:Awake", "animal:Awake", "item:OnEnable", "house:OnEnable",
+                                        "animal:OnEnable", "house:Start", "animal:Start", "item:Start"}));
     Frame();
     EXPECT_EQ(Take(), (std::vector<std::string>{"house:Update", "animal:Update", "item:Update"}));
 }
@@ -73,8 +73,8 @@ TEST_F(SceneTest, ObjectsCreatedLaterAwakeAtOnceAndStartBeforeTheirFirstFrame) {
         auto& house = s.CreateObject("house").AddComponent<Probe>(journal, "house", -100);
         house.onStart = [&] { s.CreateObject("egg").AddComponent<Probe>(journal, "egg"); };
     });
-    EXPECT_EQ(Take(), (std::vector<std::string>{"house:Awake", "house:OnEnable", "house:Start", "egg:Awake",
-                                                "egg:OnEnable"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"house:Awake", "house:OnEnable", "house:Start", "egg:Awake", "egg:OnEnable"}));
     Frame();
     EXPECT_EQ(Take(), (std::vector<std::string>{"egg:Start", "house:Update", "egg:Update"}));
 }

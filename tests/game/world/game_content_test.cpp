@@ -88,8 +88,7 @@ TEST(GameContentTest, EveryProblemIsListedWithItsFileAndLocation) {
     ASSERT_EQ(problems.size(), 5u) << content.error().detail;
     EXPECT_THAT(problems[0], HasSubstr("catalogue.json: $.formulas[0].Name: missing"));
     EXPECT_THAT(problems[1], HasSubstr("catalogue.json: $.formulas[0].Rarity: 7 is outside 0..2"));
-    EXPECT_THAT(problems[2],
-                HasSubstr("catalogue.json: $.formulaElementIcons[0].iconColor: expected [r, g, b, a]"));
+    EXPECT_THAT(problems[2], HasSubstr("catalogue.json: $.formulaElementIcons[0].iconColor: expected [r, g, b, a]"));
     EXPECT_THAT(problems[3], HasSubstr("rooms.json: $.rooms[0].roomCenter[1]: "));
     EXPECT_THAT(problems[4], HasSubstr("rooms.json: $.rooms[0].decorations[0].sortingOrder: "));
 }
@@ -103,29 +102,24 @@ TEST(GameContentTest, ValuesOutsideTheirTypeAreRefusedNotConverted) {
         const char* location;
     };
     const Case cases[] = {
-        {"a float too large for a float", true,
-         [](Json& r) { r["rooms"][0]["nests"][0]["position"][0] = 1e300; },
+        {"a float too large for a float", true, [](Json& r) { r["rooms"][0]["nests"][0]["position"][0] = 1e300; },
          "rooms.json: $.rooms[0].nests[0].position[0]: "},
         {"the view size too large for a float", true, [](Json& r) { r["cameraOrthographicSize"] = -1e39; },
          "rooms.json: $.cameraOrthographicSize: "},
-        {"an integer past 32 bits", false,
-         [](Json& c) { c["formulas"][0]["TimeBeforeHatch"] = 4294967306LL; },
+        {"an integer past 32 bits", false, [](Json& c) { c["formulas"][0]["TimeBeforeHatch"] = 4294967306LL; },
          "catalogue.json: $.formulas[0].TimeBeforeHatch: "},
         {"a negative integer past 32 bits", true,
          [](Json& r) { r["rooms"][0]["nests"][0]["emoticonsPanelDirection"] = -4294967295LL; },
          "rooms.json: $.rooms[0].nests[0].emoticonsPanelDirection: "},
-        {"an integer with a fraction", false,
-         [](Json& c) { c["formulas"][0]["UnlockData"][0]["countToSpawn"] = 3.5; },
+        {"an integer with a fraction", false, [](Json& c) { c["formulas"][0]["UnlockData"][0]["countToSpawn"] = 3.5; },
          "catalogue.json: $.formulas[0].UnlockData[0].countToSpawn: "},
         {"an enumeration number it does not have", true, [](Json& r) { r["rooms"][0]["needs"][2] = 6; },
          "rooms.json: $.rooms[0].needs[2]: 6 is outside 0..5"},
         {"an enumeration as text", false, [](Json& c) { c["formulas"][0]["FormulaElements"][1] = "Love"; },
          "catalogue.json: $.formulas[0].FormulaElements[1]: "},
-        {"a number as text", false,
-         [](Json& c) { c["formulas"][0]["AnimalTemplate"]["egg"]["size"][0] = "1.6"; },
+        {"a number as text", false, [](Json& c) { c["formulas"][0]["AnimalTemplate"]["egg"]["size"][0] = "1.6"; },
          "catalogue.json: $.formulas[0].AnimalTemplate.egg.size[0]: "},
-        {"an object where a list belongs", true,
-         [](Json& r) { r["rooms"][0]["spawnPositions"] = Json::object(); },
+        {"an object where a list belongs", true, [](Json& r) { r["rooms"][0]["spawnPositions"] = Json::object(); },
          "rooms.json: $.rooms[0].spawnPositions: expected an array"},
     };
     for (const Case& c : cases) {

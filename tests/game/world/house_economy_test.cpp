@@ -82,10 +82,9 @@ TEST_F(HouseTest, CurrencyChangesAreLoggedAndShownWithTheirAnimation) {
                         {CurrencyAnimationType::FlyTo, {1, 2, 0}, 3});
     house().RemoveCurrency(CurrencyType::Energy, 5, CurrencySinks::normal_formula);
     house().RemoveCurrency(CurrencyType::Coins, 250, "Toilet");
-    EXPECT_EQ(world.analytics.events,
-              (std::vector<std::string>{"coins_earned source=animal_levelup amount=50",
-                                        "energy_spent sink=normal_formula amount=5",
-                                        "coins_spent sink=Toilet amount=250"}));
+    EXPECT_EQ(world.analytics.events, (std::vector<std::string>{"coins_earned source=animal_levelup amount=50",
+                                                                "energy_spent sink=normal_formula amount=5",
+                                                                "coins_spent sink=Toilet amount=250"}));
     EXPECT_EQ(world.sounds.calls, (std::vector<std::string>{"play CoinsStartFlyingIntoTheCounter"}));
     EXPECT_NE(std::find(world.screens.calls.begin(), world.screens.calls.end(), "FlyCurrencyIcons coins 3"),
               world.screens.calls.end());
@@ -98,16 +97,14 @@ TEST_F(HouseTest, NewAnimalsFillTheNestsThenStandAtSpawnPositionsWithAWarning) {
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->HouseNest->UniqueId, "nest.daycare.1");
     EXPECT_EQ(b->HouseNest->UniqueId, "nest.daycare.2");
-    EXPECT_EQ(a->Object().WorldPosition().XY(),
-              house().GetNestById("nest.daycare.1")->Object().WorldPosition().XY());
+    EXPECT_EQ(a->Object().WorldPosition().XY(), house().GetNestById("nest.daycare.1")->Object().WorldPosition().XY());
     EXPECT_EQ(world.log.Count(core::LogLevel::Warning, "No free nests"), 0);
 
     GrowingAnimal* c = house().AddAnimal(F("f.bunny"), true);
     EXPECT_FALSE(c->HouseNest);
     EXPECT_EQ(world.log.Count(core::LogLevel::Warning, "No free nests"), 1);
     const RoomData* room = house().GetRoomData(FormulaRarity::Common);
-    EXPECT_EQ(c->Object().WorldPosition().XY(), room->spawnPositions[2].XY())
-        << "spawn number = animals before it";
+    EXPECT_EQ(c->Object().WorldPosition().XY(), room->spawnPositions[2].XY()) << "spawn number = animals before it";
 
     // Five spawn positions: the sixth animal of the house (counting every room) reuses the first.
     house().AddAnimal(F("f.fox"), true);
@@ -179,8 +176,7 @@ TEST_F(HouseTest, HidingTheHouseHidesItsRoomsAndAnimalsAndPausesTheCamera) {
     EXPECT_FALSE(disco->ActiveSelf());
     EXPECT_TRUE(a->Object().ActiveSelf());
     EXPECT_FALSE(world.GetGameCamera().IsPaused());
-    EXPECT_EQ(world.Camera().Object().WorldPosition(), camBefore)
-        << "back where it was, not at the room centre";
+    EXPECT_EQ(world.Camera().Object().WorldPosition(), camBefore) << "back where it was, not at the room centre";
     EXPECT_EQ(world.ads.bannerActions.back(), BannerActionType::ShowHouse);
 
     world.screens.formulaBookOpen = true;

@@ -105,8 +105,7 @@ TEST_F(HouseInputTest, ADraggedObjectStopsShortOfTheScreenEdges) {
         world.MoveTo(c.pointer);
         core::Vec3 v = world.Camera().WorldToViewport(thing.Object().WorldPosition());
         if (c.vx < 0) {
-            EXPECT_NEAR(thing.Object().WorldPosition().x, 1.0f, 1e-4f)
-                << "inside the screen it follows the pointer";
+            EXPECT_NEAR(thing.Object().WorldPosition().x, 1.0f, 1e-4f) << "inside the screen it follows the pointer";
             EXPECT_NEAR(thing.Object().WorldPosition().y, 2.0f, 1e-4f);
             continue;
         }

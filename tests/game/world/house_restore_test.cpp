@@ -181,8 +181,7 @@ TEST_F(RestoreTest, EverySavedFieldOfAnAnimalAndAnItemComesBackWhole) {
     world.Restart();
     world.Frame();
     ASSERT_EQ(house().savableObjects.size(), 1u);
-    EXPECT_EQ(house().savableObjects[0]->state,
-              (SavableState{true, true, -7, true, {1.5f, -2.25f, 3}, 0.125f, true}));
+    EXPECT_EQ(house().savableObjects[0]->state, (SavableState{true, true, -7, true, {1.5f, -2.25f, 3}, 0.125f, true}));
     auto animals = house().LiveAnimals();
     ASSERT_EQ(animals.size(), 1u);
     EXPECT_EQ(animals[0]->DevelopedStage()->state, lifecycle);
@@ -220,8 +219,7 @@ TEST(CatalogueTest, LooksUpFormulasByIdAndIconsByFeature) {
     GameContent c =
         ContentBuilder().Formula("same", FormulaRarity::Common).Formula("same", FormulaRarity::Rare).Build();
     c.catalogue.formulaElementIcons = {{FormulaFeature::Love, "feature_love", {1, 0, 0, 1}}};
-    EXPECT_EQ(c.catalogue.GetFormulaByUniqueId("same")->Rarity, FormulaRarity::Common)
-        << "the earlier one wins";
+    EXPECT_EQ(c.catalogue.GetFormulaByUniqueId("same")->Rarity, FormulaRarity::Common) << "the earlier one wins";
     EXPECT_EQ(c.catalogue.GetFormulaByUniqueId("Same"), nullptr) << "ids compare case-sensitively";
     EXPECT_EQ(log.Count(core::LogLevel::Warning, "Formula with id Same do not exist!"), 1);
     EXPECT_EQ(log.Lines().size(), 1u);

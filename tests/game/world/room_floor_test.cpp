@@ -7,8 +7,7 @@ namespace {
 
 TEST(FloorHelpersTest, FloorBoxesContainTheirEdgesAndBoundTheHeights) {
     RoomData room;
-    room.groundColliders = {{{0, -5}, {10, 4}},
-                            {{8, -2}, {4, 2}}};  // y in [-7, -3]; x in [6, 10], y in [-3, -1]
+    room.groundColliders = {{{0, -5}, {10, 4}}, {{8, -2}, {4, 2}}};  // y in [-7, -3]; x in [6, 10], y in [-3, -1]
     struct Case {
         core::Vec3 from;
         bool onGround;
