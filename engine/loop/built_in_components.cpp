@@ -10,12 +10,6 @@
 namespace engine {
 namespace {
 
-template <class Def>
-core::Result<Def> Finished(const DefFields& fields, Def def) {
-    if (auto status = fields.Finish(); !status) return core::Fail(status.error());
-    return def;
-}
-
 DefFields& ReadRenderer(DefFields& fields, RendererDef& def) {
     return fields.Choice("space", def.space, {{"World", DrawSpace::World}, {"Screen", DrawSpace::Screen}})
         .Read("color", def.color)
@@ -31,7 +25,7 @@ core::Result<SpriteRendererDef> ReadSprite(const Json& json) {
         .Read("size", def.size)
         .Read("offset", def.offset)
         .Read("flipX", def.flipX);
-    return Finished(fields, def);
+    return fields.Done(def);
 }
 
 core::Result<ShapeRendererDef> ReadShape(const Json& json) {
@@ -41,14 +35,14 @@ core::Result<ShapeRendererDef> ReadShape(const Json& json) {
         .Choice("shape", def.shape, {{"RoundedRect", DrawKind::RoundedRect}, {"Ellipse", DrawKind::Ellipse}})
         .Read("size", def.size)
         .Read("cornerRadius", def.cornerRadius);
-    return Finished(fields, def);
+    return fields.Done(def);
 }
 
 core::Result<CameraDef> ReadCamera(const Json& json) {
     CameraDef def;
     DefFields fields(json);
     fields.Read("orthographicSize", def.orthographicSize).Read("background", def.background);
-    return Finished(fields, def);
+    return fields.Done(def);
 }
 
 core::Result<Collider2DDef> ReadCollider(const Json& json) {
@@ -63,7 +57,7 @@ core::Result<Collider2DDef> ReadCollider(const Json& json) {
         .Read("friction", def.friction)
         .Read("restitution", def.restitution)
         .Read("isSensor", def.isSensor);
-    return Finished(fields, def);
+    return fields.Done(def);
 }
 
 }  // namespace

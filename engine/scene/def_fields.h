@@ -72,6 +72,12 @@ public:
 
     // The first error, or the first member that no read asked for.
     core::Status Finish() const;
+    // `def` as read, or what Finish() found wrong.
+    template <class Def>
+    core::Result<Def> Done(Def def) const {
+        if (auto status = Finish(); !status) return core::Fail(status.error());
+        return def;
+    }
 
 private:
     const Json* Take(std::string_view key);

@@ -9,12 +9,6 @@
 namespace game {
 namespace {
 
-template <class Def>
-core::Result<Def> Finished(const engine::DefFields& fields, Def def) {
-    if (auto status = fields.Finish(); !status) return core::Fail(status.error());
-    return def;
-}
-
 core::Result<HouseNestDef> ReadNest(const engine::Json& json) {
     HouseNestDef def;
     engine::DefFields fields(json);
@@ -23,13 +17,13 @@ core::Result<HouseNestDef> ReadNest(const engine::Json& json) {
             "room", def.room,
             {{"Common", FormulaRarity::Common}, {"Rare", FormulaRarity::Rare}, {"Legendary", FormulaRarity::Legendary}})
         .Read("emoticonsPanelDirection", def.emoticonsPanelDirection);
-    return Finished(fields, def);
+    return fields.Done(def);
 }
 
 template <class Def>
 core::Result<Def> ReadEmpty(const engine::Json& json) {
     engine::DefFields fields(json);
-    return Finished(fields, Def{});
+    return fields.Done(Def{});
 }
 
 }  // namespace
