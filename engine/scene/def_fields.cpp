@@ -33,9 +33,18 @@ core::Status Store(R&& read, T& out) {
 
 }  // namespace
 
+// Paths are built by appending: GCC 12 warns falsely (-Wrestrict) about a literal plus a temporary
+// string in optimised builds.
 std::string AtPath(std::string_view segment, std::string_view inner) {
-    if (!inner.empty() && inner.front() == '$') return "$" + std::string(segment) + std::string(inner.substr(1));
-    return "$" + std::string(segment) + ": " + std::string(inner);
+    std::string path(1, '$');
+    path += segment;
+    if (!inner.empty() && inner.front() == '$') {
+        path += inner.substr(1);
+    } else {
+        path += ": ";
+        path += inner;
+    }
+    return path;
 }
 
 core::Error AtPath(std::string_view segment, core::Error inner) {
@@ -43,8 +52,17 @@ core::Error AtPath(std::string_view segment, core::Error inner) {
     return inner;
 }
 
-std::string Member(std::string_view key) { return "." + std::string(key); }
-std::string Element(std::size_t index) { return "[" + std::to_string(index) + "]"; }
+std::string Member(std::string_view key) {
+    std::string segment(1, '.');
+    segment += key;
+    return segment;
+}
+std::string Element(std::size_t index) {
+    std::string segment(1, '[');
+    segment += std::to_string(index);
+    segment += ']';
+    return segment;
+}
 
 core::Status ReadValue(const Json& json, float& out) { return Store(platform::json::ReadFloat(json), out); }
 core::Status ReadValue(const Json& json, int& out) { return Store(platform::json::ReadInt32(json), out); }
