@@ -92,7 +92,8 @@ TEST(ScenarioEndToEnd, EggsBeyondTheNestsStandOnTheFloorAndARelaunchKeepsTheHous
     ASSERT_EQ(before["animals"].size(), 6u);
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_EQ(before["animals"][i]["nest"], i < nests ? "nest.daycare." + std::to_string(i + 1) : "") << i;
-    Json warnings = Json::array();
+    // A first launch finds no format version stored, as a brand-new install does.
+    Json warnings = Json::array({Json::array({"warning", "New save file version detected. Deleting gamedata!"})});
     for (std::size_t i = nests; i < 6; ++i) warnings.push_back(Json::array({"warning", "No free nests"}));
     EXPECT_EQ(before["log"], warnings);
     EXPECT_EQ(before["openScreens"], Json::array({"PanelHouse", "PanelReview", "PetBookTutorialArrow"}));

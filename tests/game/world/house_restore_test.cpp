@@ -52,7 +52,7 @@ TEST_F(RestoreTest, AFocusLossSavesTheHouseAndARelaunchRestoresIt) {
     house().Foods[3] = 123456789012345678;
     world.Frame(300);
     world.engine.SetFocus(false);
-    ASSERT_EQ(world.store.saves, 1);
+    ASSERT_EQ(world.Saves(), 1);
     EXPECT_TRUE(world.log.Contains("GameSaved"));
 
     world.Restart();
@@ -73,7 +73,7 @@ TEST_F(RestoreTest, AFocusLossSavesTheHouseAndARelaunchRestoresIt) {
 TEST_F(RestoreTest, UnlockedFormulasComeBackInCatalogueOrderWithUnknownIdsDropped) {
     SavedHouse saved;
     saved.unlockedFormulas = {"f.panda", "f.gone", "f.chick", "f.panda"};
-    world.store.saved = saved;
+    world.SetSavedGame(saved);
     world.Start();
     EXPECT_EQ(UnlockedIds(), (std::vector<std::string>{"f.bunny", "f.chick", "f.panda", "f.panda"}))
         << "catalogue order; a default formula is added once; a repeated id repeats";
@@ -84,7 +84,7 @@ TEST_F(RestoreTest, AnAnimalOfAFormulaNoLongerInTheCatalogueIsSkippedAndTheRestL
     saved.savedAnimals = {Animal("f.bunny", "nest.daycare.1"), Animal("f.retired", "nest.daycare.2"),
                           Animal("f.chick", "nest.daycare.3")};
     saved.coins = 77;
-    world.store.saved = saved;
+    world.SetSavedGame(saved);
     world.Start();
     auto animals = house().LiveAnimals();
     ASSERT_EQ(animals.size(), 2u);
@@ -104,7 +104,7 @@ TEST_F(RestoreTest, NumbersOutsideTheEnumerationsFallBackToTheirZeroValues) {
     b.state.CurrentNeed = Need::Toilet;
     saved.savedAnimals = {a, b};
     saved.currentRoom = 12;
-    world.store.saved = saved;
+    world.SetSavedGame(saved);
     world.Start();
     world.Frame();
     auto animals = house().LiveAnimals();
@@ -122,7 +122,7 @@ TEST_F(RestoreTest, ASecondAnimalSavedIntoAnOccupiedNestStaysOutOfIt) {
     SavedHouse saved;
     saved.savedAnimals = {Animal("f.bunny", "nest.daycare.1"), Animal("f.chick", "nest.daycare.1"),
                           Animal("f.chick", "nest.unknown")};
-    world.store.saved = saved;
+    world.SetSavedGame(saved);
     world.Start();
     auto animals = house().LiveAnimals();
     ASSERT_EQ(animals.size(), 3u);
@@ -146,7 +146,7 @@ TEST_F(RestoreTest, ASavedPositionMovesTheAnimalAndTheCameraFollowsTheLastAnimal
     saved.savedAnimals = {a, b, c};
     saved.currentRoom = 1;
     saved.foods = std::vector<core::Ticks>(7, 5);  // the wrong length: ignored
-    world.store.saved = saved;
+    world.SetSavedGame(saved);
     world.Start();
     auto animals = house().LiveAnimals();
     EXPECT_EQ(animals[1]->Object().WorldPosition().XY(), (core::Vec2{27, -6}));
@@ -177,7 +177,7 @@ TEST_F(RestoreTest, EverySavedFieldOfAnAnimalAndAnItemComesBackWhole) {
     animal->DevelopedStage()->state = lifecycle;
     world.engine.SetFocus(false);
 
-    ASSERT_TRUE(world.store.saved.has_value());
+    ASSERT_TRUE(world.SavedGame().has_value());
     world.Restart();
     world.Frame();
     ASSERT_EQ(house().savableObjects.size(), 1u);
@@ -191,27 +191,29 @@ TEST_F(RestoreTest, AFailedSaveIsLoggedAsAnErrorAndNeverAsSaved) {
     world.Start();
     house().wallet.Coins = 10;
     world.engine.SetFocus(false);
-    ASSERT_EQ(world.store.saves, 1);
+    ASSERT_EQ(world.Saves(), 1);
     world.engine.SetFocus(true);
     (void)world.log.Take();
 
-    world.store.failure = core::Error{core::ErrorCode::NoSpace, "the disk is full"};
+    world.settings.SetFlushFails(true);
     house().wallet.Coins = 99;
     world.engine.SetFocus(false);
     EXPECT_FALSE(world.log.Contains("GameSaved"));
-    EXPECT_EQ(world.log.Count(core::LogLevel::Error, "The game could not be saved: the disk is full"), 1);
-    EXPECT_EQ(world.store.saved->coins, 10) << "the last good save is kept";
+    EXPECT_EQ(world.log.Count(core::LogLevel::Error,
+                              "The game could not be saved: stored settings: flush failed (made to fail)"),
+              1);
+    EXPECT_TRUE(world.settings.HasUnflushedChanges()) << "what is on disk is still the last good save";
 
     HouseSaver* saver = world.engine.CurrentScene()->Services().Get<HouseSaver>().Get();
     ASSERT_NE(saver, nullptr);
     core::Status status = saver->SaveHouse(house());
     ASSERT_FALSE(status.has_value());
-    EXPECT_EQ(status.error().code, core::ErrorCode::NoSpace);
+    EXPECT_EQ(status.error().code, core::ErrorCode::Io);
 
-    world.store.failure.reset();
+    world.settings.SetFlushFails(false);
     EXPECT_TRUE(saver->SaveHouse(house()).has_value());
     EXPECT_TRUE(world.log.Contains("GameSaved"));
-    EXPECT_EQ(world.store.saved->coins, 99);
+    EXPECT_EQ(world.SavedGame()->coins, 99);
 }
 
 TEST(CatalogueTest, LooksUpFormulasByIdAndIconsByFeature) {
