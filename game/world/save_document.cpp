@@ -90,11 +90,9 @@ core::Result<SavedAnimal> ReadAnimal(const Json& value) {
             .and_then([&] { return Optional(value, "eggClicks", json::ReadInt32, s.CurrentEggClicks); })
             .and_then([&] { return Optional(value, "eggFeeds", json::ReadInt32, s.CurrentEggFeeds); })
             .and_then([&] { return Optional(value, "needsTime", json::ReadFloat, s.NeedsTimer); })
+            .and_then([&] { return Optional(value, "movementPatternTimer", json::ReadFloat, s.MovementPatternTimer); })
             .and_then(
-                [&] { return Optional(value, "movementPatternTimer", json::ReadFloat, s.MovementPatternTimer); })
-            .and_then([&] {
-                return Optional(value, "movementPattern", ReadEnum<MovementPattern>, s.CurrentMovementPattern);
-            })
+                [&] { return Optional(value, "movementPattern", ReadEnum<MovementPattern>, s.CurrentMovementPattern); })
             .and_then([&] { return Optional(value, "currentNeed", ReadEnum<Need>, s.CurrentNeed); })
             // Never used, but a wrong type still shows the document is damaged.
             .and_then([&] { return Optional(value, "nextNeed", json::ReadInt32, nextNeed); })
@@ -170,11 +168,9 @@ core::Result<SavedHouse> ReadSaveDocument(std::string_view text) {
             .and_then([&] { return Optional(j, "savableObjects", ArrayOf(ReadItem), h.savableObjects); })
             .and_then([&] { return Optional(j, "unlockedFormulas", ArrayOf(json::ReadString), h.unlockedFormulas); })
             .and_then([&] { return Optional(j, "shopTutorialFinished", json::ReadBool, h.shopTutorialFinished); })
-            .and_then(
-                [&] { return Optional(j, "petBookTutorialFinished", json::ReadBool, h.petBookTutorialFinished); })
+            .and_then([&] { return Optional(j, "petBookTutorialFinished", json::ReadBool, h.petBookTutorialFinished); })
             .and_then([&] { return Optional(j, "askedForReview", json::ReadBool, h.askedForReview); })
-            .and_then(
-                [&] { return Optional(j, "shownPetRecipeTutorial", json::ReadBool, h.shownPetRecipeTutorial); });
+            .and_then([&] { return Optional(j, "shownPetRecipeTutorial", json::ReadBool, h.shownPetRecipeTutorial); });
     if (!st) return core::Fail(st.error());
     return h;
 }

@@ -20,7 +20,8 @@ std::optional<SavedHouse> SaveFile::Load(core::Ticks utcNow) {
     if (_settings.GetInt(kVersionKey, 0) != SAVE_FILE_VERSION) {
         if (core::Status deleted = _store.Delete(); !deleted) {
             // The old version stays recorded, so the next start tries the deletion again.
-            core::Log::Error(Joined("The saved game of another version could not be deleted: ", deleted.error().Text()));
+            core::Log::Error(
+                Joined("The saved game of another version could not be deleted: ", deleted.error().Text()));
             return std::nullopt;
         }
         _settings.SetInt(kVersionKey, SAVE_FILE_VERSION);
@@ -46,7 +47,8 @@ std::optional<SavedHouse> SaveFile::Load(core::Ticks utcNow) {
     core::Log::Warning("Save file is corrupt. Starting a new game!");
     auto kept = _store.KeepAside(**text, utcNow);
     if (!kept) {
-        RefuseSaves(Joined("The corrupt saved game could not be kept aside, and will not be saved over: ", kept.error().Text()));
+        RefuseSaves(Joined("The corrupt saved game could not be kept aside, and will not be saved over: ",
+                           kept.error().Text()));
         return std::nullopt;
     }
     std::string where = "The corrupt saved game (";

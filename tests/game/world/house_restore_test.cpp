@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fixture/test_world.h"
 #include "game/world/developed_stage.h"
+#include "game/world/execution_order.h"
 #include "game/world/game_camera.h"
 #include "game/world/growing_animal.h"
 #include "game/world/house_nest.h"
@@ -214,6 +217,50 @@ TEST_F(RestoreTest, AFailedSaveIsLoggedAsAnErrorAndNeverAsSaved) {
     EXPECT_TRUE(saver->SaveHouse(house()).has_value());
     EXPECT_TRUE(world.log.Contains("GameSaved"));
     EXPECT_EQ(world.SavedGame()->coins, 99);
+}
+
+// Runs its start step before the house's and tries to save there, as a focus loss during loading
+// would.
+struct EarlySaver : engine::Behaviour {
+    int ExecutionOrder() const override { return kHouseInputOrder - 1; }
+    void Start() override {
+        auto& services = GetScene().Services();
+        if (HouseSaver* saver = services.Get<HouseSaver>().Get())
+            if (House* house = services.Get<House>().Get()) status = saver->SaveHouse(*house);
+    }
+    core::Status status = core::Fail(core::ErrorCode::Internal, "never ran");
+};
+
+TEST_F(RestoreTest, ASaveBeforeTheHouseHasStartedLeavesTheSavedGameAlone) {
+    SavedHouse saved;
+    saved.coins = 77;
+    saved.savedAnimals = {Animal("f.fox", "nest.home.1")};
+    world.SetSavedGame(saved);
+    EarlySaver* early = nullptr;
+    world.extraBuild = [&](engine::Scene& scene) { early = &scene.CreateObject("Early").AddComponent<EarlySaver>(); };
+    world.Start();
+    ASSERT_NE(early, nullptr);
+    EXPECT_TRUE(early->status.has_value()) << "a quiet no-op";
+    EXPECT_EQ(world.Saves(), 0);
+    EXPECT_EQ(house().wallet.Coins, 77);
+    ASSERT_TRUE(world.SavedGame().has_value());
+    EXPECT_EQ(world.SavedGame()->savedAnimals.size(), 1u) << "the player's game was not replaced by an empty house";
+}
+
+TEST_F(RestoreTest, ACorruptSavedGameStartsANewGameAndTheFirstSaveReplacesIt) {
+    world.settings.SetInt("SAVE_FILE_VERSION", 21);
+    world.settings.SetString("gamedata", R"({"coins":"lots"})");
+    world.Start();
+    EXPECT_EQ(world.log.Count(core::LogLevel::Warning, "Save file is corrupt. Starting a new game!"), 1);
+    EXPECT_EQ(house().wallet.Coins, 0);
+    EXPECT_EQ(UnlockedIds(), (std::vector<std::string>{"f.bunny"})) << "a new game";
+    bool copied = false;
+    for (const auto& e : std::filesystem::directory_iterator(world.dataDir))
+        copied |= e.path().filename().string().starts_with("gamedata.corrupt-");
+    EXPECT_TRUE(copied);
+    world.engine.SetFocus(false);
+    ASSERT_TRUE(world.SavedGame().has_value());
+    EXPECT_EQ(world.SavedGame()->unlockedFormulas, (std::vector<std::string>{"f.bunny"}));
 }
 
 TEST(CatalogueTest, LooksUpFormulasByIdAndIconsByFeature) {
