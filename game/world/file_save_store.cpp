@@ -8,10 +8,23 @@
 namespace game {
 
 core::Result<std::optional<std::string>> FileSaveStore::Read() {
+    RemoveLeftovers();
     auto text = platform::ReadFile(File());
     if (text) return std::optional<std::string>(std::move(text).value());
     if (text.error().code == core::ErrorCode::NotFound) return std::optional<std::string>();
     return core::Fail(text.error());
+}
+
+void FileSaveStore::RemoveLeftovers() {
+    // A write cut short by a crash leaves its temporary file beside the document.
+    std::string prefix = kFileName;
+    prefix += ".tmp-";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(_folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->path().filename().string().starts_with(prefix)) continue;
+        std::error_code ignored;
+        std::filesystem::remove(it->path(), ignored);
+    }
 }
 
 core::Status FileSaveStore::Write(std::string_view document) { return platform::WriteFileAtomic(File(), document); }

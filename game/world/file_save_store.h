@@ -6,7 +6,8 @@
 namespace game {
 
 // The document as the file "gamedata.json" in the data folder (the mode chosen with the switch
-// off). Every write replaces the file atomically, so a crash leaves the old document or the new.
+// off). Every write replaces the file atomically, so a crash leaves the old document or the new;
+// reading removes what such a crash left behind.
 class FileSaveStore final : public ISaveStore {
 public:
     static constexpr const char* kFileName = "gamedata.json";
@@ -20,6 +21,8 @@ public:
     core::Result<std::string> KeepAside(std::string_view document, core::Ticks utcNow) override;
 
 private:
+    void RemoveLeftovers();
+
     std::filesystem::path _folder;
 };
 

@@ -17,8 +17,8 @@ SavedHouse FullHouse() {
     a.animalId = "f.fox";
     a.savedPos = {0.1f, -2.5f, 3};
     a.nestId = "nest.home.1";
-    a.state = {Stage::EarlyHatched, 638'700'000'000'000'001, 4, 2, Need::Bathtub, 12.7f, 876'543'210'987'654'321,
-               3.75f, MovementPattern::run};
+    a.state = {Stage::EarlyHatched, 638'700'000'000'000'001, 4, 2, Need::Bathtub, 12.7f, 876'543'210'987'654'321, 3.75f,
+               MovementPattern::run};
     a.animalInteractionObjectId = "item.couch";
     SavedAnimal lone;
     lone.animalId = "f.bunny";
@@ -45,15 +45,14 @@ std::vector<std::string> Keys(const Json& object) {
 TEST(SaveDocument, KeysComeInTheDocumentsOrderWithTheirTypes) {
     Json j = Json::parse(WriteSaveDocument(FullHouse()));
     EXPECT_EQ(Keys(j), (std::vector<std::string>{"savedAnimals", "coins", "energy", "lastRewardTime",
-                                                  "rewardsCollected", "foods", "currentRoom", "savableObjects",
-                                                  "unlockedFormulas", "shopTutorialFinished",
-                                                  "petBookTutorialFinished", "askedForReview",
-                                                  "shownPetRecipeTutorial"}));
+                                                 "rewardsCollected", "foods", "currentRoom", "savableObjects",
+                                                 "unlockedFormulas", "shopTutorialFinished", "petBookTutorialFinished",
+                                                 "askedForReview", "shownPetRecipeTutorial"}));
     const Json& a = j["savedAnimals"][0];
-    EXPECT_EQ(Keys(a), (std::vector<std::string>{"animalId", "stage", "savedPos", "nestId", "eggTime", "eggClicks",
-                                                  "eggFeeds", "needsTime", "movementPatternTimer", "movementPattern",
-                                                  "currentNeed", "nextNeed", "animalInteractionObjectId",
-                                                  "needsFullfillTimer"}));
+    EXPECT_EQ(Keys(a),
+              (std::vector<std::string>{"animalId", "stage", "savedPos", "nestId", "eggTime", "eggClicks", "eggFeeds",
+                                        "needsTime", "movementPatternTimer", "movementPattern", "currentNeed",
+                                        "nextNeed", "animalInteractionObjectId", "needsFullfillTimer"}));
     EXPECT_EQ(Keys(a["savedPos"]), (std::vector<std::string>{"x", "y", "z"}));
     EXPECT_EQ(a["stage"], 3) << "enumerations are their numbers";
     EXPECT_EQ(a["movementPattern"], 2);
@@ -61,7 +60,7 @@ TEST(SaveDocument, KeysComeInTheDocumentsOrderWithTheirTypes) {
     EXPECT_EQ(a["nextNeed"], 0);
     const Json& item = j["savableObjects"][0];
     EXPECT_EQ(Keys(item), (std::vector<std::string>{"uniqueId", "IsReady", "IsOpened", "State", "IsOn", "TargetPos",
-                                                     "DeltaTime", "Unlocked"}));
+                                                    "DeltaTime", "Unlocked"}));
     const Json& lone = j["savedAnimals"][1];
     EXPECT_EQ(lone["nestId"], "") << "no nest is an empty string";
     EXPECT_EQ(lone["animalInteractionObjectId"], "");
@@ -69,9 +68,9 @@ TEST(SaveDocument, KeysComeInTheDocumentsOrderWithTheirTypes) {
 
 TEST(SaveDocument, TickCountsStayExactAndFloatsUseTheirShortestDigits) {
     std::string text = WriteSaveDocument(FullHouse());
-    for (const char* literal : {"\"eggTime\":638700000000000001", "\"needsFullfillTimer\":876543210987654321",
-                                "9007199254740993", "9223372036854775807", "\"x\":0.1,", "\"needsTime\":12.7,",
-                                "\"DeltaTime\":0.1,", "\"z\":1e-07"})
+    for (const char* literal :
+         {"\"eggTime\":638700000000000001", "\"needsFullfillTimer\":876543210987654321", "9007199254740993",
+          "9223372036854775807", "\"x\":0.1,", "\"needsTime\":12.7,", "\"DeltaTime\":0.1,", "\"z\":1e-07"})
         EXPECT_NE(text.find(literal), std::string::npos) << literal << " in " << text;
 
     auto back = ReadSaveDocument(text);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,9 +57,9 @@ enum class Mode { StoredSettings, File };
 struct SaveFileTest : ::testing::TestWithParam<Mode> {
     Folder folder;
     platform::MemoryStoredSettings settings;
-    std::unique_ptr<ISaveStore> store = GetParam() == Mode::File
-                                            ? std::unique_ptr<ISaveStore>(std::make_unique<FileSaveStore>(folder.Path()))
-                                            : std::make_unique<StoredSettingsSaveStore>(settings, folder.Path());
+    std::unique_ptr<ISaveStore> store =
+        GetParam() == Mode::File ? std::unique_ptr<ISaveStore>(std::make_unique<FileSaveStore>(folder.Path()))
+                                 : std::make_unique<StoredSettingsSaveStore>(settings, folder.Path());
     core::CapturingLogSink log;
 
     SaveFile File() { return SaveFile(*store, settings); }
@@ -170,9 +169,8 @@ TEST_P(SaveFileTest, WhenTheCopyCannotBeMadeTheDamagedGameIsNeverSavedOver) {
     PutText("{broken");
     // In the stored settings the copy's folder is missing; the file's own folder takes no new file.
     std::unique_ptr<ISaveStore> noFolder =
-        GetParam() == Mode::File
-            ? std::unique_ptr<ISaveStore>(std::make_unique<FileSaveStore>(folder.Path()))
-            : std::make_unique<StoredSettingsSaveStore>(settings, folder.Path() / "gone");
+        GetParam() == Mode::File ? std::unique_ptr<ISaveStore>(std::make_unique<FileSaveStore>(folder.Path()))
+                                 : std::make_unique<StoredSettingsSaveStore>(settings, folder.Path() / "gone");
     if (GetParam() == Mode::File) {
         ::chmod(folder.Path().c_str(), 0500);
         if (::access(folder.Path().c_str(), W_OK) == 0) {
