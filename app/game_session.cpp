@@ -88,6 +88,14 @@ std::string GameSession::DumpJson() {
             aj["eggFeeds"] = d ? d->state.CurrentEggFeeds : 0;
             core::Vec3 p = d ? d->Object().WorldPosition() : a->Object().WorldPosition();
             aj["pos"] = Json::array({Round3(p.x), Round3(p.y)});
+            // The rest of what the saved game keeps of the animal; tick counts exact.
+            core::Vec3 target = d ? d->TargetPos() : core::Vec3{};
+            aj["savedPos"] = Json::array({Round3(target.x), Round3(target.y), Round3(target.z)});
+            aj["eggTime"] = d ? d->state.EggHatchTime : 0;
+            aj["needsTime"] = d ? Round3(d->state.NeedsTimer) : 0.0;
+            aj["movementPatternTimer"] = d ? Round3(d->state.MovementPatternTimer) : 0.0;
+            aj["movementPattern"] = d ? game::ToInt(d->state.CurrentMovementPattern) : 0;
+            aj["needsFullfillTimer"] = d ? d->state.NeedsFullfillTimer : 0;
             animals.push_back(aj);
         }
     j["animals"] = animals;
