@@ -90,6 +90,7 @@ TEST_P(SaveCrashTest, AKillAtAnyMomentOfASaveLeavesAGameThatLoads) {
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path folder = pattern;
     core::CapturingLogSink quiet;
+    int saveMicros = 0;
     {
         auto settings = platform::SqliteStoredSettings::Open(folder / platform::SqliteStoredSettings::kFileName);
         ASSERT_TRUE(settings.has_value());
@@ -97,10 +98,16 @@ TEST_P(SaveCrashTest, AKillAtAnyMomentOfASaveLeavesAGameThatLoads) {
         SaveFile file(*store, **settings);
         (void)file.Load(0);  // a first launch: stores the version
         ASSERT_TRUE(file.Save(Generation(0)).has_value());
+        // Kills are spread over about three saves, however fast this build and disk save.
+        const auto begin = std::chrono::steady_clock::now();
+        for (int i = 0; i < 5; ++i) ASSERT_TRUE(file.Save(Generation(0)).has_value());
+        saveMicros = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin).count() /
+            5);
     }
 
     std::mt19937 random(20260101);
-    std::uniform_int_distribution<int> delayMicros(0, 12000);
+    std::uniform_int_distribution<int> delayMicros(0, 3 * saveMicros + 200);
     int last = 0;
     int advanced = 0;
     constexpr int kKills = 100;
