@@ -6,11 +6,13 @@
 #include "engine/scene/scene.h"
 #include "game/world/animal_interaction_object.h"
 #include "game/world/developed_stage.h"
+#include "game/world/file_save_store.h"
 #include "game/world/game_camera.h"
 #include "game/world/house.h"
 #include "game/world/house_nest.h"
 #include "game/world/house_scene.h"
 #include "game/world/savable_object.h"
+#include "game/world/stored_settings_save_store.h"
 
 namespace app {
 namespace {
@@ -27,6 +29,10 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
     eo.seed = options.seed;
     eo.utcStart = options.utcStart;
     _engine = std::make_unique<engine::Engine>(eo);
+    if (options.saveFile)
+        _saveStore = std::make_unique<game::FileSaveStore>(options.dataDir);
+    else
+        _saveStore = std::make_unique<game::StoredSettingsSaveStore>(*_settings, options.dataDir);
 }
 
 GameSession::~GameSession() { _engine.reset(); }
@@ -38,7 +44,8 @@ game::House* GameSession::House() const {
 
 void GameSession::Start() {
     game::HouseServices services{&_analytics, &_sounds, &_ads, &_screens};
-    _engine->LoadScene([&](engine::Scene& scene) { game::BuildHouseScene(scene, _content, services, _saveStore); });
+    _engine->LoadScene(
+        [&](engine::Scene& scene) { game::BuildHouseScene(scene, _content, services, *_saveStore, *_settings); });
 }
 
 void GameSession::Restart() {
@@ -81,6 +88,14 @@ std::string GameSession::DumpJson() {
             aj["eggFeeds"] = d ? d->state.CurrentEggFeeds : 0;
             core::Vec3 p = d ? d->Object().WorldPosition() : a->Object().WorldPosition();
             aj["pos"] = Json::array({Round3(p.x), Round3(p.y)});
+            // The rest of what the saved game keeps of the animal; tick counts exact.
+            core::Vec3 target = d ? d->TargetPos() : core::Vec3{};
+            aj["savedPos"] = Json::array({Round3(target.x), Round3(target.y), Round3(target.z)});
+            aj["eggTime"] = d ? d->state.EggHatchTime : 0;
+            aj["needsTime"] = d ? Round3(d->state.NeedsTimer) : 0.0;
+            aj["movementPatternTimer"] = d ? Round3(d->state.MovementPatternTimer) : 0.0;
+            aj["movementPattern"] = d ? game::ToInt(d->state.CurrentMovementPattern) : 0;
+            aj["needsFullfillTimer"] = d ? d->state.NeedsFullfillTimer : 0;
             animals.push_back(aj);
         }
     j["animals"] = animals;

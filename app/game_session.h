@@ -9,7 +9,7 @@
 #include "game/services/house_screens.h"
 #include "game/services/sound_player.h"
 #include "game/world/game_content.h"
-#include "game/world/house_saver.h"
+#include "game/world/save_store.h"
 #include "platform/stored_settings.h"
 
 namespace game {
@@ -23,6 +23,8 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     core::Ticks utcStart = 0;
     std::string dataDir;
+    // The saved game as the file gamedata.json in dataDir; otherwise in the stored settings.
+    bool saveFile = false;
 };
 
 // One running game: the engine, the content, the services the game talks to and the game scene.
@@ -63,7 +65,7 @@ private:
     game::RecordingSoundPlayer _sounds;
     game::RecordingAdPolicy _ads;
     game::SimpleHouseScreens _screens;
-    game::MemorySaveStore _saveStore;
+    std::unique_ptr<game::ISaveStore> _saveStore;
     core::CapturingLogSink _log;
 };
 

@@ -148,6 +148,7 @@ int main(int argc, char** argv) {
     so.seed = options->seedGiven ? options->seed : static_cast<std::uint64_t>(utcStart);
     so.utcStart = utcStart;
     so.dataDir = dataDir->string();
+    so.saveFile = options->saveFile;
     app::GameSession session(std::move(*content), so, std::move(*settings));
     session.Start();
 

@@ -18,6 +18,8 @@ const char* UsageText() {
            "  --screenshot FILE      desktop: write the last frame to FILE when quitting\n"
            "  --frames N             desktop: quit after N frames\n"
            "  --timing               print start-up times and peak memory to standard error\n"
+           "  --save-file            keep the saved game in gamedata.json in the data folder, not in\n"
+           "                         the stored settings\n"
            "  --help                 show this text\n";
 }
 
@@ -63,6 +65,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             if (!number("--frames", o.quitAfterFrames)) return std::nullopt;
         } else if (a == "--timing") {
             o.timing = true;
+        } else if (a == "--save-file") {
+            o.saveFile = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

@@ -18,6 +18,7 @@ struct Options {
     std::optional<std::string> screenshot;  // desktop: write this frame to a PNG, see quitAfterFrames
     int quitAfterFrames = 0;                // desktop: quit after this many frames (0: run until closed)
     bool timing = false;                    // print the start-up figures to standard error
+    bool saveFile = false;                  // the saved game in its own file, not the stored settings
     bool help = false;
 };
 

@@ -49,6 +49,7 @@ void House::Start() {
         if (services.screens) services.screens->ShowShopAttentionMark();
     }
     if (services.screens) services.screens->RefreshDailyRewardButton();
+    _startCompleted = true;
 }
 
 void House::RestoreSavedGame(const SavedHouse& saved) {

@@ -80,6 +80,9 @@ public:
     void HideHouse();
     void ShowHouse();
     bool IsHidden() const { return _hidden; }
+    // The saved game has been restored (or a new one begun): until then the house is not the
+    // player's game and must not be saved over it.
+    bool HasStarted() const { return _startCompleted; }
 
     // Overlay factories: one screen view bound to an animal, created under its layer.
     engine::ObjectRef CreateTimer(DevelopedStage& animal);
@@ -95,6 +98,7 @@ private:
 
     std::vector<engine::ObjectRef> _hiddenObjects;
     bool _hidden = false;
+    bool _startCompleted = false;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/world/house_saver.h"
 
 #include "core/log.h"
+#include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/world/animal_interaction_object.h"
@@ -23,7 +24,7 @@ void HouseSaver::OnApplicationFocus(bool hasFocus) {
 }
 
 bool HouseSaver::LoadHouse(SavedHouse& savedHouse) {
-    auto loaded = _store.Load();
+    auto loaded = _file.Load(GetEngine().GetClock().UtcNow());
     if (!loaded) {
         savedHouse = {};
         return false;
@@ -33,11 +34,15 @@ bool HouseSaver::LoadHouse(SavedHouse& savedHouse) {
 }
 
 core::Status HouseSaver::SaveHouse(const House& house) {
-    core::Status saved = _store.Save(Capture(house));
-    if (saved)
+    if (!house.HasStarted()) return {};
+    core::Status saved = _file.Save(Capture(house));
+    if (saved) {
         core::Log::Info("GameSaved");
-    else
-        core::Log::Error("The game could not be saved: " + saved.error().Text());
+    } else {
+        std::string line = "The game could not be saved: ";
+        line += saved.error().Text();
+        core::Log::Error(line);
+    }
     return saved;
 }
 

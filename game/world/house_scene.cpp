@@ -47,7 +47,7 @@ GrowingAnimal& InstantiateAnimal(engine::Scene& scene, const GrowFormula& formul
 }
 
 void BuildHouseScene(engine::Scene& scene, const GameContent& content, const HouseServices& services,
-                     ISaveStore& saveStore) {
+                     ISaveStore& saveStore, platform::IStoredSettings& settings) {
     RegisterHouseComponents(scene.GetEngine().Components());
 
     engine::SceneObject& camObject = Make(scene, CameraObjectDef(content));
@@ -55,7 +55,7 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
     gameCamera.camera = RefIn<engine::Camera>(camObject, "");
     gameCamera.screenFade = RefIn<engine::ShapeRenderer>(camObject, "ScreenFade");
 
-    scene.CreateObject("HouseSaver").AddComponent<HouseSaver>(saveStore);
+    scene.CreateObject("HouseSaver").AddComponent<HouseSaver>(saveStore, settings);
 
     engine::SceneObject& canvas = Make(scene, CanvasObjectDef());
     engine::SceneObject& animals = scene.CreateObject("Animals");

@@ -11,7 +11,7 @@ class GrowingAnimal;
 // Builds the game scene from the content: the camera, the house with its rooms and nests, the
 // screen layers of the overlays and the save keeper. Call inside Engine::LoadScene.
 void BuildHouseScene(engine::Scene& scene, const GameContent& content, const HouseServices& services,
-                     ISaveStore& saveStore);
+                     ISaveStore& saveStore, platform::IStoredSettings& settings);
 
 // Copies a formula's animal template into the scene: the animal, its developed stage with a hit
 // box, and its three looks.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "app/game_session.h"
 #include "platform/memory_stored_settings.h"
+#include "platform/sqlite_stored_settings.h"
 
 namespace app {
 namespace {
@@ -92,7 +94,8 @@ TEST(ScenarioEndToEnd, EggsBeyondTheNestsStandOnTheFloorAndARelaunchKeepsTheHous
     ASSERT_EQ(before["animals"].size(), 6u);
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_EQ(before["animals"][i]["nest"], i < nests ? "nest.daycare." + std::to_string(i + 1) : "") << i;
-    Json warnings = Json::array();
+    // A first launch finds no format version stored, as a brand-new install does.
+    Json warnings = Json::array({Json::array({"warning", "New save file version detected. Deleting gamedata!"})});
     for (std::size_t i = nests; i < 6; ++i) warnings.push_back(Json::array({"warning", "No free nests"}));
     EXPECT_EQ(before["log"], warnings);
     EXPECT_EQ(before["openScreens"], Json::array({"PanelHouse", "PanelReview", "PetBookTutorialArrow"}));
@@ -105,6 +108,88 @@ TEST(ScenarioEndToEnd, EggsBeyondTheNestsStandOnTheFloorAndARelaunchKeepsTheHous
         EXPECT_EQ(after["animals"][i]["pos"], before["animals"][i]["pos"]);
     }
     EXPECT_EQ(after["log"], Json::array()) << "the log part holds only what came after the previous dump";
+}
+
+// What a relaunch must bring back of each animal and item.
+void ExpectSameHouse(const Json& before, const Json& after) {
+    for (const char* key : {"coins", "energy", "room", "unlockedFormulas", "items"})
+        EXPECT_EQ(after[key], before[key]) << key;
+    ASSERT_EQ(after["animals"].size(), before["animals"].size());
+    for (std::size_t i = 0; i < before["animals"].size(); ++i)
+        for (const char* key : {"formula", "stage", "need", "nest", "item", "eggClicks", "eggFeeds", "eggTime",
+                                "savedPos", "movementPattern", "needsFullfillTimer"})
+            EXPECT_EQ(after["animals"][i][key], before["animals"][i][key]) << i << " " << key;
+}
+
+TEST(ScenarioEndToEnd, ARelaunchOfTheBinaryOnTheSameDataFolderFindsTheGameInBothModes) {
+    for (const char* mode : {"", "--save-file"}) {
+        SCOPED_TRACE(mode);
+        fs::path dir = WorkDir(*mode ? "relaunch_file" : "relaunch_settings");
+        RunResult played = RunNestling(Scenario("save_and_quit.txt"), dir, mode);
+        ASSERT_EQ(played.exitCode, 0) << played.err;
+        ASSERT_EQ(played.dumps.size(), 1u);
+        const Json& before = played.dumps[0];
+        ASSERT_EQ(before["animals"].size(), 2u);
+        EXPECT_GT(before["animals"][0]["eggTime"].get<std::int64_t>(), std::int64_t{600'000'000'000'000'000});
+        EXPECT_EQ(fs::exists(dir / "data" / "gamedata.json"), *mode != 0);
+
+        RunResult relaunched = RunNestling(Scenario("relaunch.txt"), dir, mode);
+        ASSERT_EQ(relaunched.exitCode, 0) << relaunched.err;
+        ASSERT_EQ(relaunched.dumps.size(), 1u);
+        ExpectSameHouse(before, relaunched.dumps[0]);
+        EXPECT_EQ(relaunched.dumps[0]["log"], Json::array()) << "no warning: the saved game was found";
+    }
+}
+
+// Changes what the binary will find in the stored settings of `dir`.
+void EditSettings(const fs::path& dir, const std::function<void(platform::IStoredSettings&)>& edit) {
+    auto settings = platform::SqliteStoredSettings::Open(dir / "data" / platform::SqliteStoredSettings::kFileName);
+    ASSERT_TRUE(settings.has_value()) << settings.error().Text();
+    edit(**settings);
+    ASSERT_TRUE((*settings)->Flush().has_value());
+}
+
+TEST(ScenarioEndToEnd, AnotherVersionOrACorruptDocumentStartsANewGameWithItsWarning) {
+    struct Case {
+        const char* name;
+        std::function<void(platform::IStoredSettings&)> edit;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"v20", [](auto& s) { s.SetInt("SAVE_FILE_VERSION", 20); },
+         "New save file version detected. Deleting gamedata!"},
+        {"v22", [](auto& s) { s.SetInt("SAVE_FILE_VERSION", 22); },
+         "New save file version detected. Deleting gamedata!"},
+        {"garbage", [](auto& s) { s.SetString("gamedata", "{\"savedAnimals\":[{\"stage\":"); },
+         "Save file is corrupt. Starting a new game!"},
+        {"wrong_type", [](auto& s) { s.SetString("gamedata", "{\"coins\":\"abc\"}"); },
+         "Save file is corrupt. Starting a new game!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path dir = WorkDir((std::string("damaged_") + c.name).c_str());
+        ASSERT_EQ(RunNestling(Scenario("save_and_quit.txt"), dir).exitCode, 0);
+        EditSettings(dir, c.edit);
+
+        RunResult relaunched = RunNestling(Scenario("relaunch.txt"), dir);
+        ASSERT_EQ(relaunched.exitCode, 0) << relaunched.err;
+        ASSERT_EQ(relaunched.dumps.size(), 1u);
+        const Json& d = relaunched.dumps[0];
+        EXPECT_EQ(d["animals"], Json::array()) << "a new game";
+        EXPECT_EQ(d["energy"], 20);
+        ASSERT_FALSE(d["log"].empty());
+        EXPECT_EQ(d["log"][0], Json::array({"warning", c.warning}));
+        int copies = 0;
+        for (const auto& e : fs::directory_iterator(dir / "data"))
+            copies += e.path().filename().string().starts_with("gamedata.corrupt-");
+        EXPECT_EQ(copies, std::string(c.warning).starts_with("Save") ? 1 : 0) << "the damaged text is kept aside";
+
+        // The new game saves and comes back like any other.
+        ASSERT_EQ(RunNestling(Scenario("save_and_quit.txt"), dir).exitCode, 0);
+        RunResult again = RunNestling(Scenario("relaunch.txt"), dir);
+        ASSERT_EQ(again.dumps.size(), 1u);
+        EXPECT_EQ(again.dumps[0]["animals"].size(), 2u);
+    }
 }
 
 TEST(ScenarioEndToEnd, EveryCommandRunsAndAnEggStaysInItsNest) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fixture/test_world.h"
 #include "game/world/developed_stage.h"
+#include "game/world/execution_order.h"
 #include "game/world/game_camera.h"
 #include "game/world/growing_animal.h"
 #include "game/world/house_nest.h"
@@ -52,7 +55,7 @@ TEST_F(RestoreTest, AFocusLossSavesTheHouseAndARelaunchRestoresIt) {
     house().Foods[3] = 123456789012345678;
     world.Frame(300);
     world.engine.SetFocus(false);
-    ASSERT_EQ(world.store.saves, 1);
+    ASSERT_EQ(world.Saves(), 1);
     EXPECT_TRUE(world.log.Contains("GameSaved"));
 
     world.Restart();
@@ -73,7 +76,7 @@ TEST_F(RestoreTest, AFocusLossSavesTheHouseAndARelaunchRestoresIt) {
 TEST_F(RestoreTest, UnlockedFormulasComeBackInCatalogueOrderWithUnknownIdsDropped) {
     SavedHouse saved;
     saved.unlockedFormulas = {"f.panda", "f.gone", "f.chick", "f.panda"};
-    world.store.saved = saved;
+    world.SetSavedGame(saved);
     world.Start();
     EXPECT_EQ(UnlockedIds(), (std::vector<std::string>{"f.bunny", "f.chick", "f.panda", "f.panda"}))
         << "catalogue order; a default formula is added once; a repeated id repeats";
@@ -84,7 +87,7 @@ TEST_F(RestoreTest, AnAnimalOfAFormulaNoLongerInTheCatalogueIsSkippedAndTheRestL
     saved.savedAnimals = {Animal("f.bunny", "nest.daycare.1"), Animal("f.retired", "nest.daycare.2"),
                           Animal("f.chick", "nest.daycare.3")};
     saved.coins = 77;
-    world.store.saved = saved;
+    world.SetSavedGame(saved);
     world.Start();
     auto animals = house().LiveAnimals();
     ASSERT_EQ(animals.size(), 2u);
@@ -104,7 +107,7 @@ TEST_F(RestoreTest, NumbersOutsideTheEnumerationsFallBackToTheirZeroValues) {
     b.state.CurrentNeed = Need::Toilet;
     saved.savedAnimals = {a, b};
     saved.currentRoom = 12;
-    world.store.saved = saved;
+    world.SetSavedGame(saved);
     world.Start();
     world.Frame();
     auto animals = house().LiveAnimals();
@@ -122,7 +125,7 @@ TEST_F(RestoreTest, ASecondAnimalSavedIntoAnOccupiedNestStaysOutOfIt) {
     SavedHouse saved;
     saved.savedAnimals = {Animal("f.bunny", "nest.daycare.1"), Animal("f.chick", "nest.daycare.1"),
                           Animal("f.chick", "nest.unknown")};
-    world.store.saved = saved;
+    world.SetSavedGame(saved);
     world.Start();
     auto animals = house().LiveAnimals();
     ASSERT_EQ(animals.size(), 3u);
@@ -146,7 +149,7 @@ TEST_F(RestoreTest, ASavedPositionMovesTheAnimalAndTheCameraFollowsTheLastAnimal
     saved.savedAnimals = {a, b, c};
     saved.currentRoom = 1;
     saved.foods = std::vector<core::Ticks>(7, 5);  // the wrong length: ignored
-    world.store.saved = saved;
+    world.SetSavedGame(saved);
     world.Start();
     auto animals = house().LiveAnimals();
     EXPECT_EQ(animals[1]->Object().WorldPosition().XY(), (core::Vec2{27, -6}));
@@ -177,7 +180,7 @@ TEST_F(RestoreTest, EverySavedFieldOfAnAnimalAndAnItemComesBackWhole) {
     animal->DevelopedStage()->state = lifecycle;
     world.engine.SetFocus(false);
 
-    ASSERT_TRUE(world.store.saved.has_value());
+    ASSERT_TRUE(world.SavedGame().has_value());
     world.Restart();
     world.Frame();
     ASSERT_EQ(house().savableObjects.size(), 1u);
@@ -191,27 +194,73 @@ TEST_F(RestoreTest, AFailedSaveIsLoggedAsAnErrorAndNeverAsSaved) {
     world.Start();
     house().wallet.Coins = 10;
     world.engine.SetFocus(false);
-    ASSERT_EQ(world.store.saves, 1);
+    ASSERT_EQ(world.Saves(), 1);
     world.engine.SetFocus(true);
     (void)world.log.Take();
 
-    world.store.failure = core::Error{core::ErrorCode::NoSpace, "the disk is full"};
+    world.settings.SetFlushFails(true);
     house().wallet.Coins = 99;
     world.engine.SetFocus(false);
     EXPECT_FALSE(world.log.Contains("GameSaved"));
-    EXPECT_EQ(world.log.Count(core::LogLevel::Error, "The game could not be saved: the disk is full"), 1);
-    EXPECT_EQ(world.store.saved->coins, 10) << "the last good save is kept";
+    EXPECT_EQ(world.log.Count(core::LogLevel::Error,
+                              "The game could not be saved: stored settings: flush failed (made to fail)"),
+              1);
+    EXPECT_TRUE(world.settings.HasUnflushedChanges()) << "what is on disk is still the last good save";
 
     HouseSaver* saver = world.engine.CurrentScene()->Services().Get<HouseSaver>().Get();
     ASSERT_NE(saver, nullptr);
     core::Status status = saver->SaveHouse(house());
     ASSERT_FALSE(status.has_value());
-    EXPECT_EQ(status.error().code, core::ErrorCode::NoSpace);
+    EXPECT_EQ(status.error().code, core::ErrorCode::Io);
 
-    world.store.failure.reset();
+    world.settings.SetFlushFails(false);
     EXPECT_TRUE(saver->SaveHouse(house()).has_value());
     EXPECT_TRUE(world.log.Contains("GameSaved"));
-    EXPECT_EQ(world.store.saved->coins, 99);
+    EXPECT_EQ(world.SavedGame()->coins, 99);
+}
+
+// Runs its start step before the house's and tries to save there, as a focus loss during loading
+// would.
+struct EarlySaver : engine::Behaviour {
+    int ExecutionOrder() const override { return kHouseInputOrder - 1; }
+    void Start() override {
+        auto& services = GetScene().Services();
+        if (HouseSaver* saver = services.Get<HouseSaver>().Get())
+            if (House* house = services.Get<House>().Get()) status = saver->SaveHouse(*house);
+    }
+    core::Status status = core::Fail(core::ErrorCode::Internal, "never ran");
+};
+
+TEST_F(RestoreTest, ASaveBeforeTheHouseHasStartedLeavesTheSavedGameAlone) {
+    SavedHouse saved;
+    saved.coins = 77;
+    saved.savedAnimals = {Animal("f.fox", "nest.home.1")};
+    world.SetSavedGame(saved);
+    EarlySaver* early = nullptr;
+    world.extraBuild = [&](engine::Scene& scene) { early = &scene.CreateObject("Early").AddComponent<EarlySaver>(); };
+    world.Start();
+    ASSERT_NE(early, nullptr);
+    EXPECT_TRUE(early->status.has_value()) << "a quiet no-op";
+    EXPECT_EQ(world.Saves(), 0);
+    EXPECT_EQ(house().wallet.Coins, 77);
+    ASSERT_TRUE(world.SavedGame().has_value());
+    EXPECT_EQ(world.SavedGame()->savedAnimals.size(), 1u) << "the player's game was not replaced by an empty house";
+}
+
+TEST_F(RestoreTest, ACorruptSavedGameStartsANewGameAndTheFirstSaveReplacesIt) {
+    world.settings.SetInt("SAVE_FILE_VERSION", 21);
+    world.settings.SetString("gamedata", R"({"coins":"lots"})");
+    world.Start();
+    EXPECT_EQ(world.log.Count(core::LogLevel::Warning, "Save file is corrupt. Starting a new game!"), 1);
+    EXPECT_EQ(house().wallet.Coins, 0);
+    EXPECT_EQ(UnlockedIds(), (std::vector<std::string>{"f.bunny"})) << "a new game";
+    bool copied = false;
+    for (const auto& e : std::filesystem::directory_iterator(world.dataDir))
+        copied |= e.path().filename().string().starts_with("gamedata.corrupt-");
+    EXPECT_TRUE(copied);
+    world.engine.SetFocus(false);
+    ASSERT_TRUE(world.SavedGame().has_value());
+    EXPECT_EQ(world.SavedGame()->unlockedFormulas, (std::vector<std::string>{"f.bunny"}));
 }
 
 TEST(CatalogueTest, LooksUpFormulasByIdAndIconsByFeature) {

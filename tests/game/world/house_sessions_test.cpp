@@ -45,15 +45,15 @@ TEST(HouseSessions, TwoGamesInOneProcessShareNothing) {
 
     // Each saver saves its own house into its own store.
     second.engine.SetFocus(false);
-    EXPECT_EQ(first.store.saves, 0);
-    ASSERT_EQ(second.store.saves, 1);
-    EXPECT_TRUE(second.store.saved->savedAnimals.empty());
+    EXPECT_EQ(first.Saves(), 0);
+    ASSERT_EQ(second.Saves(), 1);
+    EXPECT_TRUE(second.SavedGame()->savedAnimals.empty());
     first.engine.SetFocus(false);
-    ASSERT_EQ(first.store.saves, 1);
-    ASSERT_EQ(first.store.saved->savedAnimals.size(), 1u);
-    EXPECT_EQ(first.store.saved->savedAnimals[0].animalId, "f.fox");
-    EXPECT_EQ(first.store.saved->currentRoom, ToInt(FormulaRarity::Rare));
-    EXPECT_EQ(second.store.saved->currentRoom, ToInt(FormulaRarity::Common));
+    ASSERT_EQ(first.Saves(), 1);
+    ASSERT_EQ(first.SavedGame()->savedAnimals.size(), 1u);
+    EXPECT_EQ(first.SavedGame()->savedAnimals[0].animalId, "f.fox");
+    EXPECT_EQ(first.SavedGame()->currentRoom, ToInt(FormulaRarity::Rare));
+    EXPECT_EQ(second.SavedGame()->currentRoom, ToInt(FormulaRarity::Common));
 
     // Once a scene is gone its services are gone with it; the other game runs on.
     first.engine.UnloadScene();
