@@ -26,6 +26,9 @@ inline Unexpected Fail(Error error) { return Unexpected(std::move(error)); }
 
 template <class T>
 class Result;
+// Declared before the general template uses it, so that Result<void> always means the one below.
+template <>
+class Result<void>;
 
 namespace detail {
 template <class R>
@@ -47,9 +50,11 @@ public:
     using error_type = Error;
 
     Result() requires std::is_default_constructible_v<T> : _state(std::in_place_index<0>) {}
+    // The value's own type is checked last: a T that takes anything (std::any) would otherwise ask
+    // whether it can be made from this very Result while the Result is being made.
     template <class U = T>
-    requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, Result> &&
-             !std::is_same_v<std::remove_cvref_t<U>, Unexpected>) Result(U&& value)
+    requires(!std::is_same_v<std::remove_cvref_t<U>, Result> && !std::is_same_v<std::remove_cvref_t<U>, Unexpected> &&
+             std::is_constructible_v<T, U&&>) Result(U&& value)
         : _state(std::in_place_index<0>, std::forward<U>(value)) {}
     Result(Unexpected failure) : _state(std::in_place_index<1>, std::move(failure).error()) {}
 
@@ -98,7 +103,7 @@ public:
         if (!has_value()) return Result<U>(Unexpected(std::get<1>(std::move(_state))));
         if constexpr (std::is_void_v<U>) {
             std::forward<F>(f)(std::get<0>(std::move(_state)));
-            return Result<void>();
+            return Result<U>();
         } else {
             return Result<U>(std::forward<F>(f)(std::get<0>(std::move(_state))));
         }
