@@ -40,9 +40,15 @@ void ApplyAnimation(const AnimationData& animation, float time, Skeleton& skelet
         const BonePose& setup = data.bones[static_cast<std::size_t>(timeline.bone)].setup;
         BonePose& pose = bones[static_cast<std::size_t>(timeline.bone)];
         switch (timeline.property) {
-            case BoneProperty::Rotate: pose.rotation = setup.rotation + value.x; break;
-            case BoneProperty::Translate: pose.position = setup.position + value; break;
-            case BoneProperty::Scale: pose.scale = {setup.scale.x * value.x, setup.scale.y * value.y}; break;
+            case BoneProperty::Rotate:
+                pose.rotation = setup.rotation + value.x;
+                break;
+            case BoneProperty::Translate:
+                pose.position = setup.position + value;
+                break;
+            case BoneProperty::Scale:
+                pose.scale = {setup.scale.x * value.x, setup.scale.y * value.y};
+                break;
         }
     }
     auto& slots = skeleton.Slots();

@@ -17,8 +17,9 @@ class Skeleton;
 //
 //  - SetAnimation replaces a track's current entry and clears its queue.
 //  - AddAnimation queues an entry. Behind a non-looping entry it starts `delay` seconds after that
-//    entry's end (or after now, if that end has passed: a queued entry never starts part-way in); behind a looping one, `delay` seconds after the end of the cycle in which it
-//    came to be next (a loop is never cut mid-cycle). On an empty track it starts after `delay`.
+//    entry's end (or after now, if that end has passed: a queued entry never starts part-way in); behind a looping one,
+//    `delay` seconds after the end of the cycle in which it came to be next (a loop is never cut mid-cycle). On an
+//    empty track it starts after `delay`.
 //  - A finished non-looping entry stays current, holding its last pose, until replaced: "plays X"
 //    is CurrentName(track) == X.
 //  - Unknown names change nothing and are warned about once per name.

@@ -12,8 +12,10 @@ struct BoneWorld {
     float a = 1, b = 0, c = 0, d = 1;
     core::Vec2 position;
 
-    core::Vec2 Apply(core::Vec2 local) const { return {a * local.x + b * local.y + position.x, c * local.x + d * local.y + position.y}; }
-    float Rotation() const;  // degrees, of the bone's x axis
+    core::Vec2 Apply(core::Vec2 local) const {
+        return {a * local.x + b * local.y + position.x, c * local.x + d * local.y + position.y};
+    }
+    float Rotation() const;    // degrees, of the bone's x axis
     core::Vec2 Scale() const;  // lengths of the axes; y negative when the bone is mirrored
 };
 

@@ -25,7 +25,8 @@ SharedSkeletonData Rig(std::vector<std::pair<std::string, float>> animations) {
 }
 
 struct AnimationStateTest : ::testing::Test {
-    SharedSkeletonData data = Rig({{"EGG CRACK1", 1.0f}, {"EGG CRACK1 JUMP", 0.5f}, {"HATCH  WALKING", 0.8f}, {"blink", 0.1f}});
+    SharedSkeletonData data =
+        Rig({{"EGG CRACK1", 1.0f}, {"EGG CRACK1 JUMP", 0.5f}, {"HATCH  WALKING", 0.8f}, {"blink", 0.1f}});
     AnimationState state{data};
 
     void Advance(float seconds, float step = 0.05f) {
