@@ -27,6 +27,8 @@ core::Result<SharedSkeletonData> SkeletonCache::Get(std::string_view path) {
     return SharedSkeletonData(shared);
 }
 
-void SkeletonCache::Add(std::string path, SharedSkeletonData data) { _loaded.insert_or_assign(std::move(path), std::move(data)); }
+void SkeletonCache::Add(std::string path, SharedSkeletonData data) {
+    _loaded.insert_or_assign(std::move(path), std::move(data));
+}
 
 }  // namespace engine

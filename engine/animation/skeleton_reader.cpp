@@ -75,7 +75,8 @@ core::Status ReadBone(const Json& json, SkeletonData& data) {
     if (data.FindBone(bone.name) >= 0) return Under(".name", Unknown("duplicate bone", bone.name));
     // A parent must come first, so one pass from the front poses the whole tree.
     if (!parent.empty())
-        if (auto status = ResolveIndex(data.FindBone(parent), "parent", "bone (parents come first)", parent, bone.parent);
+        if (auto status =
+                ResolveIndex(data.FindBone(parent), "parent", "bone (parents come first)", parent, bone.parent);
             !status)
             return status;
     data.bones.push_back(std::move(bone));
@@ -149,9 +150,9 @@ core::Status ReadBoneTimelines(const std::string& boneName, const Json& json, co
         const char* member;
         BoneProperty property;
     };
-    for (const Property& p : {Property{"rotate", "angle", BoneProperty::Rotate},
-                              Property{"translate", "offset", BoneProperty::Translate},
-                              Property{"scale", "scale", BoneProperty::Scale}}) {
+    for (const Property& p :
+         {Property{"rotate", "angle", BoneProperty::Rotate}, Property{"translate", "offset", BoneProperty::Translate},
+          Property{"scale", "scale", BoneProperty::Scale}}) {
         BoneTimeline timeline{bone, p.property, {}};
         auto read = [&](const Json* keys) {
             if (p.property == BoneProperty::Rotate)
@@ -212,7 +213,8 @@ core::Status ReadDrawOrder(const Json* json, const SkeletonData& data, Animation
             names.emplace_back();
             f.Allow("order");
             if (const Json* order = f.Find("order"); order && order->is_array())
-                for (const Json& n : *order) names.back().push_back(n.is_string() ? n.get<std::string>() : std::string());
+                for (const Json& n : *order)
+                    names.back().push_back(n.is_string() ? n.get<std::string>() : std::string());
         },
         false, lastTime);
     if (!status) return status;

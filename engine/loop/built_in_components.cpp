@@ -1,5 +1,7 @@
 #include "engine/loop/built_in_components.h"
 
+#include "engine/animation/skeleton_animation.h"
+#include "engine/animation/skeleton_reader.h"
 #include "engine/loop/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
@@ -60,6 +62,34 @@ core::Result<Collider2DDef> ReadCollider(const Json& json) {
     return fields.Done(def);
 }
 
+// "skeleton" is a content path, or the skeleton document itself.
+core::Result<SkeletonAnimationDef> ReadSkeletonAnimation(const Json& json, DrawSpace space) {
+    SkeletonAnimationDef def;
+    def.space = space;
+    DefFields fields(json);
+    ReadRenderer(fields, def)
+        .Read("skin", def.skin)
+        .Read("animation", def.animation)
+        .Read("loop", def.loop)
+        .Read("timeScale", def.timeScale)
+        .Read("pixelsPerUnit", def.pixelsPerUnit)
+        .Allow("skeleton");
+    if (auto status = fields.Finish(); !status) return core::Fail(status.error());
+    const Json* skeleton = fields.Find("skeleton");
+    if (!skeleton) return def;
+    if (skeleton->is_string()) {
+        def.skeleton = skeleton->get<std::string>();
+        return def;
+    }
+    if (!skeleton->is_object())
+        return core::Fail(core::ErrorCode::Corrupted,
+                          defs::AtPath(".skeleton", "expected a content path or a skeleton document"));
+    auto data = ReadSkeletonData(*skeleton);
+    if (!data) return core::Fail(defs::AtPath(".skeleton", data.error()));
+    def.data = std::make_shared<const SkeletonData>(std::move(data).value());
+    return def;
+}
+
 }  // namespace
 
 void RegisterBuiltInComponents(ComponentFactory& components) {
@@ -75,6 +105,14 @@ void RegisterBuiltInComponents(ComponentFactory& components) {
     components.Register<Collider2DDef>(
         "Collider2D", ReadCollider,
         [](SceneObject& o, const Collider2DDef& d) -> Behaviour& { return o.AddComponent<Collider2D>(d); });
+    auto buildSkeleton = [](SceneObject& o, const SkeletonAnimationDef& d) -> Behaviour& {
+        return o.AddComponent<SkeletonAnimation>(d);
+    };
+    components.Register<SkeletonAnimationDef>(
+        "SkeletonAnimation", [](const Json& j) { return ReadSkeletonAnimation(j, DrawSpace::World); }, buildSkeleton);
+    // The same in the screen interface: a creature's picture in a panel.
+    components.Register<SkeletonAnimationDef>(
+        "SkeletonGraphic", [](const Json& j) { return ReadSkeletonAnimation(j, DrawSpace::Screen); }, buildSkeleton);
 }
 
 }  // namespace engine

@@ -37,8 +37,8 @@ public:
 
     float elapsed = 0;
     bool started = false;
-    bool done = false;    // finished, killed or orphaned: never driven again
-    bool nested = false;  // driven by a sequence, not by the runner
+    bool done = false;      // finished, killed or orphaned: never driven again
+    bool nested = false;    // driven by a sequence, not by the runner
     bool orphaned = false;  // ended because its target went
 
 protected:

@@ -53,9 +53,7 @@ public:
         : ObjectTween(object, length), _to(to), _space(space) {}
 
 private:
-    void Begin() override {
-        _from = _space == MoveSpace::World ? Object().WorldPosition() : Object().LocalPosition();
-    }
+    void Begin() override { _from = _space == MoveSpace::World ? Object().WorldPosition() : Object().LocalPosition(); }
     void Apply(float t) override {
         core::Vec3 p = core::Lerp(_from, _to, t);
         if (_space == MoveSpace::World)

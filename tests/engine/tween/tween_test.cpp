@@ -179,7 +179,9 @@ TEST_F(TweenTest, ScaledTweensStopWithGameTimeAndUnscaledOnesGoOn) {
 TEST_F(TweenTest, KillTweensOfReachesIntoSequencesAndLeavesOthers) {
     SceneObject& other = scene.CreateObject("other");
     int completions = 0;
-    tweens.Sequence().AppendInterval(0.1f).Append(tweens.Scale(dialog, {2, 2, 2}, 1)).OnComplete([&] { ++completions; });
+    tweens.Sequence().AppendInterval(0.1f).Append(tweens.Scale(dialog, {2, 2, 2}, 1)).OnComplete([&] {
+        ++completions;
+    });
     tweens.Move(dialog, {1, 0, 0}, 1);
     tweens.Scale(other, {3, 3, 3}, 1);
     EXPECT_EQ(tweens.KillTweensOf(dialog, true), 2);
@@ -197,7 +199,8 @@ TEST_F(TweenTest, ACompletionMayStartTheNextTween) {
 TEST_F(TweenTest, AValueTweenStopsWhenItsOwnerEnds) {
     core::Lifetime owner;
     std::vector<float> seen;
-    tweens.Value(0, 10, 1, [&](float v) { seen.push_back(v); }, owner.Token());
+    tweens.Value(
+        0, 10, 1, [&](float v) { seen.push_back(v); }, owner.Token());
     Run(0.5, 0.25);
     owner.End();
     Run(1);
