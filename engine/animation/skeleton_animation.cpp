@@ -100,7 +100,8 @@ void SkeletonAnimation::Draw(DrawList& out) const {
         item.image = attachment->image;
         if (onScreen) {
             // Pixels grow downwards; the skeleton's y goes up.
-            item.position = origin + core::Vec3{centre.x * pixelsPerUnit * scale.x, -centre.y * pixelsPerUnit * scale.y, 0};
+            item.position =
+                origin + core::Vec3{centre.x * pixelsPerUnit * scale.x, -centre.y * pixelsPerUnit * scale.y, 0};
             item.size = {attachment->size.x * pixelsPerUnit, attachment->size.y * pixelsPerUnit};
         } else {
             item.position = o.LocalToWorld({centre.x, centre.y, 0});

@@ -1,5 +1,8 @@
 #include "engine/loop/built_in_components.h"
 
+#include <algorithm>
+
+#include "engine/animation/animator.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/animation/skeleton_reader.h"
 #include "engine/loop/engine.h"
@@ -90,6 +93,86 @@ core::Result<SkeletonAnimationDef> ReadSkeletonAnimation(const Json& json, DrawS
     return def;
 }
 
+// Each element of the array member `key`, read by `read`, with its path on failure.
+template <class T, class ReadOne>
+core::Status ReadEach(DefFields& fields, std::string_view key, std::vector<T>& out, ReadOne&& read) {
+    fields.Allow(key);
+    const Json* list = fields.Find(key);
+    if (!list) return {};
+    if (!list->is_array())
+        return core::Fail(core::ErrorCode::Corrupted,
+                          defs::AtPath(defs::Member(key), "expected an array, got " + platform::json::Write(*list)));
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        T item;
+        if (auto status = read((*list)[i], item); !status) {
+            std::string segment = defs::Member(key);
+            segment += defs::Element(i);
+            return core::Fail(defs::AtPath(segment, status.error()));
+        }
+        out.push_back(std::move(item));
+    }
+    return {};
+}
+
+core::Status UnknownState(std::string_view where, const std::string& name) {
+    std::string detail = "$: unknown state \"";
+    detail += name;
+    detail += '"';
+    return core::Fail(core::ErrorCode::Corrupted, defs::AtPath(where, detail));
+}
+
+//   {"initial": "idle", "states": [{"name": "idle", "animation": "Idle", "loop": true, "track": 0}],
+//    "transitions": [{"from": "idle", "to": "walk", "when": {"walking": true}, "trigger": "jump", "atEnd": false}]}
+core::Result<AnimatorDef> ReadAnimator(const Json& json) {
+    AnimatorDef def;
+    DefFields fields(json);
+    fields.Read("initial", def.initial);
+    auto readState = [](const Json& j, AnimatorStateDef& state) {
+        DefFields f(j);
+        f.Read("name", state.name)
+            .Read("animation", state.animation)
+            .Read("loop", state.loop)
+            .Read("track", state.track);
+        return f.Finish();
+    };
+    auto readTransition = [](const Json& j, AnimatorTransitionDef& t) -> core::Status {
+        DefFields f(j);
+        f.Read("from", t.from).Read("to", t.to).Read("trigger", t.trigger).Read("atEnd", t.atEnd).Allow("when");
+        if (auto status = f.Finish(); !status) return status;
+        const Json* when = f.Find("when");
+        if (!when) return {};
+        if (!when->is_object())
+            return core::Fail(core::ErrorCode::Corrupted, defs::AtPath(".when", "expected an object of flags, got " +
+                                                                                    platform::json::Write(*when)));
+        for (const auto& [flag, value] : when->items()) {
+            bool wanted = false;
+            if (auto status = defs::ReadValue(value, wanted); !status) {
+                std::string at = ".when";
+                at += defs::Member(flag);
+                return core::Fail(defs::AtPath(at, status.error()));
+            }
+            t.when.emplace_back(flag, wanted);
+        }
+        return {};
+    };
+    if (auto status = ReadEach(fields, "states", def.states, readState); !status) return core::Fail(status.error());
+    if (auto status = ReadEach(fields, "transitions", def.transitions, readTransition); !status)
+        return core::Fail(status.error());
+    if (auto status = fields.Finish(); !status) return core::Fail(status.error());
+    auto known = [&](const std::string& name) {
+        return std::any_of(def.states.begin(), def.states.end(), [&](const auto& s) { return s.name == name; });
+    };
+    if (!def.initial.empty() && !known(def.initial)) return core::Fail(UnknownState(".initial", def.initial).error());
+    for (std::size_t i = 0; i < def.transitions.size(); ++i) {
+        const AnimatorTransitionDef& t = def.transitions[i];
+        std::string at = ".transitions";
+        at += defs::Element(i);
+        if (t.from != "*" && !known(t.from)) return core::Fail(UnknownState(at + ".from", t.from).error());
+        if (!known(t.to)) return core::Fail(UnknownState(at + ".to", t.to).error());
+    }
+    return def;
+}
+
 }  // namespace
 
 void RegisterBuiltInComponents(ComponentFactory& components) {
@@ -113,6 +196,9 @@ void RegisterBuiltInComponents(ComponentFactory& components) {
     // The same in the screen interface: a creature's picture in a panel.
     components.Register<SkeletonAnimationDef>(
         "SkeletonGraphic", [](const Json& j) { return ReadSkeletonAnimation(j, DrawSpace::Screen); }, buildSkeleton);
+    components.Register<AnimatorDef>("Animator", ReadAnimator, [](SceneObject& o, const AnimatorDef& d) -> Behaviour& {
+        return o.AddComponent<Animator>(d);
+    });
 }
 
 }  // namespace engine

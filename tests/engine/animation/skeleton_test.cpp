@@ -1,10 +1,11 @@
+#include "engine/animation/skeleton.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/log.h"
-#include "engine/animation/skeleton.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/animation/skeleton_cache.h"
 #include "engine/animation/skeleton_reader.h"
@@ -75,7 +76,8 @@ TEST(SkeletonReaderTest, FaultsAreReportedAtTheirPath) {
         {R"({"bones": [{"position": [0, 0]}]})", "$.bones[0].name: a bone needs a name"},
         {R"({"bones": [{"name": "a", "colour": [1, 1, 1]}]})", "$.bones[0].colour: unknown field"},
         {R"({"bones": [{"name": "a", "scale": 2}]})", "$.bones[0].scale: expected an array of 2 numbers, got 2"},
-        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "x"}]})", R"($.slots[0].bone: unknown bone "x")"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "x"}]})",
+         R"($.slots[0].bone: unknown bone "x")"},
         {"{" + rig + R"(, "skins": {"default": {"nose": {}}}})", R"($.skins.default.nose: unknown slot "nose")"},
         {"{" + rig + R"(, "skins": {"default": {"a": {"pic": {"image": 3}}}}})",
          "$.skins.default.a.pic.image: expected a string"},
@@ -136,10 +138,10 @@ struct SkeletonAnimationTest : ::testing::Test {
 TEST_F(SkeletonAnimationTest, SlotsAreDrawnBackToFrontAtTheirBones) {
     Spawn({5, 0, 2});
     const DrawList& list = Draw();
-    EXPECT_EQ(Images(list), (std::vector<std::string>{
-                                "creatures/sample/tail", "creatures/sample/leg", "creatures/sample/leg",
-                                "creatures/sample/body", "creatures/sample/ear", "creatures/sample/ear",
-                                "creatures/sample/head", "creatures/sample/eye", "creatures/sample/eye"}));
+    EXPECT_EQ(Images(list),
+              (std::vector<std::string>{"creatures/sample/tail", "creatures/sample/leg", "creatures/sample/leg",
+                                        "creatures/sample/body", "creatures/sample/ear", "creatures/sample/ear",
+                                        "creatures/sample/head", "creatures/sample/eye", "creatures/sample/eye"}));
     const DrawItem* head = ItemWithImage(list, "creatures/sample/head");
     ExpectNear(head->position, {5, 1.15f, 2});
     EXPECT_EQ(head->size, (core::Vec2{0.8f, 0.7f}));
@@ -172,12 +174,14 @@ TEST_F(SkeletonAnimationTest, TimelinesMoveBonesSwapAttachmentsAndReorderSlots) 
         float at;
         float tailRotation;  // stepped at 0.3: linear before, held after
         bool legRBehind;
-    } samples[] = {{0.15f, walkTail + 0, true}, {0.29f, walkTail - 10 + 20 * 0.29f / 0.3f, true}, {0.45f, walkTail + 10, false}};
+    } samples[] = {
+        {0.15f, walkTail + 0, true}, {0.29f, walkTail - 10 + 20 * 0.29f / 0.3f, true}, {0.45f, walkTail + 10, false}};
     float now = 0;
     for (const auto& s : samples) {
         engine.Frame(s.at - now, 0);
         now = s.at;
-        EXPECT_NEAR(walker.GetSkeleton().Bones()[static_cast<std::size_t>(tail)].rotation, s.tailRotation, 1e-3f) << s.at;
+        EXPECT_NEAR(walker.GetSkeleton().Bones()[static_cast<std::size_t>(tail)].rotation, s.tailRotation, 1e-3f)
+            << s.at;
         const auto& order = walker.GetSkeleton().DrawOrder();
         auto position = [&](int slot) { return std::find(order.begin(), order.end(), slot) - order.begin(); };
         EXPECT_EQ(position(legR) < position(legL), !s.legRBehind) << s.at;
@@ -206,10 +210,11 @@ TEST_F(SkeletonAnimationTest, DefinitionsShareOneLoadedSkeletonAndStartTheirAnim
     engine.Skeletons().SetContentReader(testing::ReadSourceFile);
     std::string path = testing::kCreaturePath;
     auto def = ReadObjectDef(Parse(R"({"name": "pair", "children": [
-        {"name": "a", "components": [{"type": "SkeletonAnimation", "skeleton": ")" + path +
-                                     R"(", "animation": "walk", "timeScale": 2, "sortingOrder": 4}]},
-        {"name": "b", "components": [{"type": "SkeletonAnimation", "skeleton": ")" + path +
-                                     R"(", "skin": "spotted", "animation": "idle", "loop": false}]}]})"),
+        {"name": "a", "components": [{"type": "SkeletonAnimation", "skeleton": ")" +
+                                   path +
+                                   R"(", "animation": "walk", "timeScale": 2, "sortingOrder": 4}]},
+        {"name": "b", "components": [{"type": "SkeletonAnimation", "skeleton": ")" +
+                                   path + R"(", "skin": "spotted", "animation": "idle", "loop": false}]}]})"),
                              engine.Components());
     ASSERT_TRUE(def) << def.error().detail;
     ASSERT_TRUE(Instantiate(scene, *def));
