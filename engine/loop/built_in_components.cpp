@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/animation/skeleton_reader.h"
+#include "engine/effects/particle_effect.h"
 #include "engine/loop/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
@@ -173,6 +174,29 @@ core::Result<AnimatorDef> ReadAnimator(const Json& json) {
     return def;
 }
 
+core::Result<ParticleEffectDef> ReadParticles(const Json& json) {
+    ParticleEffectDef def;
+    DefFields fields(json);
+    ReadRenderer(fields, def)
+        .Read("image", def.image)
+        .Read("rate", def.rate)
+        .Read("burst", def.burst)
+        .Read("duration", def.duration)
+        .Read("looping", def.looping)
+        .Read("lifetime", def.lifetime)
+        .Read("speed", def.speed)
+        .Read("direction", def.direction)
+        .Read("spread", def.spread)
+        .Read("gravity", def.gravity)
+        .Read("size", def.size)
+        .Read("alpha", def.alpha)
+        .Read("maxParticles", def.maxParticles)
+        .Read("playOnAwake", def.playOnAwake)
+        .Read("destroyWhenDone", def.destroyWhenDone)
+        .Read("seed", def.seed);
+    return fields.Done(def);
+}
+
 }  // namespace
 
 void RegisterBuiltInComponents(ComponentFactory& components) {
@@ -199,6 +223,9 @@ void RegisterBuiltInComponents(ComponentFactory& components) {
     components.Register<AnimatorDef>("Animator", ReadAnimator, [](SceneObject& o, const AnimatorDef& d) -> Behaviour& {
         return o.AddComponent<Animator>(d);
     });
+    components.Register<ParticleEffectDef>(
+        "ParticleEffect", ReadParticles,
+        [](SceneObject& o, const ParticleEffectDef& d) -> Behaviour& { return o.AddComponent<ParticleEffect>(d); });
 }
 
 }  // namespace engine
