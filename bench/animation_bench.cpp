@@ -20,20 +20,24 @@ engine::SharedSkeletonData Rig() {
     data->bones.push_back({"root", -1, {}});
     data->bones.push_back({"body", 0, {{0, 0.6f}, 0, {1, 1}}});
     for (int i = 2; i < kBones; ++i)
-        data->bones.push_back({"part" + std::to_string(i), i < 6 ? 1 : 2 + (i % 4), {{0.1f * static_cast<float>(i % 5), 0.2f}, 5.0f * static_cast<float>(i), {1, 1}}});
+        data->bones.push_back({"part" + std::to_string(i),
+                               i < 6 ? 1 : 2 + (i % 4),
+                               {{0.1f * static_cast<float>(i % 5), 0.2f}, 5.0f * static_cast<float>(i), {1, 1}}});
     engine::Skin skin{"default", {}};
     skin.slots.resize(kBones);
     for (int i = 0; i < kBones; ++i) {
         std::string name = "slot" + std::to_string(i);
         data->slots.push_back({name, i, {}, "picture"});
-        skin.slots[static_cast<std::size_t>(i)]["picture"] = {engine::ImageKey("creatures/part" + std::to_string(i)), {0.1f, 0}, {0.3f, 0.3f}, 0};
+        skin.slots[static_cast<std::size_t>(i)]["picture"] = {
+            engine::ImageKey("creatures/part" + std::to_string(i)), {0.1f, 0}, {0.3f, 0.3f}, 0};
     }
     data->skins.push_back(std::move(skin));
     engine::AnimationData walk{"walk", 0.8f, {}, {}, {}, {}};
     walk.bones.push_back({1, engine::BoneProperty::Translate, {{0, {0, 0}}, {0.4f, {0, 0.1f}}, {0.8f, {0, 0}}}});
     walk.bones.push_back({1, engine::BoneProperty::Scale, {{0, {1, 1}}, {0.4f, {1.05f, 0.95f}}, {0.8f, {1, 1}}}});
     for (int i = 2; i < kBones; ++i)
-        walk.bones.push_back({i, engine::BoneProperty::Rotate, {{0, {-15, 0}}, {0.2f, {0, 0}}, {0.4f, {15, 0}}, {0.8f, {-15, 0}}}});
+        walk.bones.push_back(
+            {i, engine::BoneProperty::Rotate, {{0, {-15, 0}}, {0.2f, {0, 0}}, {0.4f, {15, 0}}, {0.8f, {-15, 0}}}});
     data->animations.push_back(std::move(walk));
     return data;
 }

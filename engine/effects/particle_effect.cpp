@@ -41,7 +41,8 @@ void ParticleEffect::Emit(int count) {
         float angle = (_def.direction + _random.Range(-_def.spread, _def.spread)) * kRadians;
         float speed = _random.Range(_def.speed.x, _def.speed.y);
         float lifetime = _random.Range(_def.lifetime.x, _def.lifetime.y);
-        _particles.push_back({origin, {std::cos(angle) * speed, std::sin(angle) * speed}, 0, std::max(lifetime, 1e-3f)});
+        _particles.push_back(
+            {origin, {std::cos(angle) * speed, std::sin(angle) * speed}, 0, std::max(lifetime, 1e-3f)});
     }
 }
 

@@ -12,8 +12,8 @@ namespace engine {
 // Ranges are [min, max], drawn uniformly per particle; "over life" pairs are [at birth, at death].
 struct ParticleEffectDef : RendererDef {
     std::string image;
-    float rate = 10;  // particles per second while emitting
-    int burst = 0;    // particles at once on Play
+    float rate = 10;     // particles per second while emitting
+    int burst = 0;       // particles at once on Play
     float duration = 1;  // seconds of emission, unless looping
     bool looping = true;
     core::Vec2 lifetime{1, 1};
@@ -67,8 +67,8 @@ private:
     std::vector<Particle> _particles;
     bool _playing = false;
     bool _played = false;
-    float _emitting = 0;    // seconds since Play
-    float _owed = 0;        // fraction of a particle carried to the next frame
+    float _emitting = 0;  // seconds since Play
+    float _owed = 0;      // fraction of a particle carried to the next frame
 };
 
 }  // namespace engine

@@ -82,8 +82,8 @@ TEST_F(ParticleEffectTest, AHiddenEffectKeepsGoingAndDrawsNothing) {
 
 TEST_F(ParticleEffectTest, AStoppedEffectDestroysItselfOnceEmptyOnlyWhenAskedTo) {
     ParticleEffect& kept = Spawn(R"({"type": "ParticleEffect", "seed": 1, "rate": 20, "lifetime": [0.3, 0.3]})");
-    ParticleEffect& gone = Spawn(
-        R"({"type": "ParticleEffect", "seed": 1, "rate": 20, "lifetime": [0.3, 0.3], "destroyWhenDone": true})");
+    ParticleEffect& gone =
+        Spawn(R"({"type": "ParticleEffect", "seed": 1, "rate": 20, "lifetime": [0.3, 0.3], "destroyWhenDone": true})");
     ObjectRef keptRef = kept.Object().Handle(), goneRef = gone.Object().Handle();
     Run(1);
     EXPECT_TRUE(goneRef) << "still emitting";
