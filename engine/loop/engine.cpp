@@ -4,9 +4,11 @@
 #include "core/tasks/main_thread_queue.h"
 #include "core/tasks/timers.h"
 #include "core/tasks/worker_pool.h"
+#include "engine/animation/skeleton_cache.h"
 #include "engine/loop/built_in_components.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween_runner.h"
 
 namespace engine {
 
@@ -18,6 +20,8 @@ Engine::Engine(const EngineOptions& options)
       _frames(std::make_unique<core::FrameScheduler>()),
       _timers(std::make_unique<core::Timers>(_clock)),
       _workers(std::make_unique<core::WorkerPool>(options.workerThreads)),
+      _tweens(std::make_unique<TweenRunner>()),
+      _skeletons(std::make_unique<SkeletonCache>()),
       _fixedStep(options.fixedStep),
       _maxFixedSteps(options.maxFixedStepsPerFrame) {
     RegisterBuiltInComponents(_components);
@@ -58,6 +62,7 @@ void Engine::Frame(double unscaledSeconds, core::Ticks utcNow) {
         _scene->RunPendingStarts();
         _scene->Update();
     }
+    _tweens->Update(_clock.DeltaTime(), _clock.UnscaledDeltaTime());
     _timers->Run();
     if (_scene) _scene->FlushDestroyed();
 }

@@ -20,6 +20,8 @@ class WorkerPool;
 namespace engine {
 
 class Scene;
+class SkeletonCache;
+class TweenRunner;
 
 struct EngineOptions {
     std::uint64_t seed = 1;
@@ -53,6 +55,10 @@ public:
     // Component types by name, for object definitions; the engine's own are registered already.
     ComponentFactory& Components() { return _components; }
     const ComponentFactory& Components() const { return _components; }
+    // Value tweens, driven after the components each frame.
+    TweenRunner& Tweens() { return *_tweens; }
+    // Skeleton documents, loaded once for every scene.
+    SkeletonCache& Skeletons() { return *_skeletons; }
 
     // Per-frame callbacks run after input (the outside SDKs deliver their callbacks here).
     core::Event<>& Pumps() { return _pumps; }
@@ -65,7 +71,7 @@ public:
 
     // One frame that lasted `unscaledSeconds`, with the wall clock at `utcNow`. The order is fixed:
     // clock, input, pumps, main-thread queue, frame-yield resumptions, fixed steps, starts,
-    // per-frame components (in their execution order), timers, end-of-frame destruction. An
+    // per-frame components (in their execution order), tweens, timers, end-of-frame destruction. An
     // exception from a component is logged and the frame goes on.
     void Frame(double unscaledSeconds, core::Ticks utcNow);
     // The app gained or lost focus: every behaviour hears it at once.
@@ -85,6 +91,8 @@ private:
     std::unique_ptr<core::WorkerPool> _workers;
     core::Event<> _pumps;
     ComponentFactory _components;
+    std::unique_ptr<TweenRunner> _tweens;
+    std::unique_ptr<SkeletonCache> _skeletons;
     std::unique_ptr<Scene> _scene;
     DrawList _drawList;
     double _fixedStep;
