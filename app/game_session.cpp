@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/skeleton_cache.h"
+#include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
 #include "game/world/animal_interaction_object.h"
 #include "game/world/developed_stage.h"
@@ -13,6 +15,7 @@
 #include "game/world/house_scene.h"
 #include "game/world/savable_object.h"
 #include "game/world/stored_settings_save_store.h"
+#include "platform/file_io.h"
 
 namespace app {
 namespace {
@@ -29,6 +32,10 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
     eo.seed = options.seed;
     eo.utcStart = options.utcStart;
     _engine = std::make_unique<engine::Engine>(eo);
+    // Skeleton documents are content files, named by their path inside the content folder.
+    _engine->Skeletons().SetContentReader([directory = _content.directory](const std::string& path) {
+        return platform::ReadFile(std::filesystem::path(directory) / path);
+    });
     if (options.saveFile)
         _saveStore = std::make_unique<game::FileSaveStore>(options.dataDir);
     else
