@@ -202,6 +202,9 @@ class Anim:
         self.slots.setdefault(slot, {})["attachment"] = [{"time": r4(t), "name": n} for t, n in keys]
         return self
 
+    def shows(self, slot):
+        return "attachment" in self.slots.get(slot, {})
+
     def tint(self, slot, keys):
         self.slots.setdefault(slot, {})["color"] = [{"time": r4(t), "color": list(c)} for t, c in keys]
         return self
@@ -239,11 +242,11 @@ def steps(a, cut, duration, cycles, swing, lift):
 def faces(a, cut, eyes=None, mouth=None, zzz=False):
     """Sets the looks of the swappable slots at the start, so nothing lingers from another animation."""
     for slot, bone in cut.slots:
-        if bone == "eyes" and slot not in a.slots:
+        if bone == "eyes" and not a.shows(slot):
             a.show(slot, eyes or [(0, slot)])
-        if bone == "mouth" and "open" in cut.attachments[slot] and slot not in a.slots:
+        if bone == "mouth" and "open" in cut.attachments[slot] and not a.shows(slot):
             a.show(slot, mouth or [(0, slot)])
-    if "zzz" not in a.slots:
+    if not a.shows("zzz"):
         a.show("zzz", [(0, "zzz" if zzz else "")])
     return a
 
@@ -456,13 +459,13 @@ def egg_skeleton(kind, baby):
              {"name": "shell", "parent": "root", "position": [0, r4(pivots["shell"][1] + 1.0)]},
              {"name": "top", "parent": "shell", "position": [0, r4(pivots["top"][1] - pivots["shell"][1])]},
              {"name": "crack", "parent": "shell", "position": [0, r4(pivots["crack"][1] - pivots["shell"][1])]}]
-    bones += baby.bones("baby_", "root", [0, 0.12], [0.72, 0.72])
+    bones += baby.bones("baby_", "root", [0, 0.6], [0.72, 0.72])
     peeking = [s for s, b in baby.slots if not b.startswith("leg_") and b != "tail"]
     slots = [{"name": "baby_" + s, "bone": "baby_" + b, "attachment": ""} for s, b in baby.slots]
     slots.append({"name": "baby_zzz", "bone": "baby_zzz", "attachment": ""})
     slots += [{"name": "shell_bottom", "bone": "shell", "attachment": "bottom"},
-              {"name": "crack", "bone": "crack", "attachment": ""},
-              {"name": "shell_top", "bone": "top", "attachment": "top"}]
+              {"name": "shell_top", "bone": "top", "attachment": "top"},
+              {"name": "crack", "bone": "crack", "attachment": ""}]
     skin = {"baby_" + s: looks for s, looks in baby.attachments.items()}
     skin["baby_zzz"] = {"zzz": ZZZ}
     skin["shell_bottom"] = {"bottom": att("bottom", "shell"), "open": att("bottom_open", "shell")}
@@ -507,15 +510,15 @@ def egg_skeleton(kind, baby):
         """The baby out of the broken shell, its head above the lower half, the top gone."""
         for s, _ in baby.slots:
             name = "baby_" + s
-            if s in peeking and name not in a.slots:
+            if s in peeking and not a.shows(name):
                 a.show(name, [(0, ""), (start, s)] if start else [(0, s)])
-            elif name not in a.slots:
+            elif not a.shows(name):
                 a.show(name, [(0, "")])
-        if "baby_zzz" not in a.slots:
+        if not a.shows("baby_zzz"):
             a.show("baby_zzz", [(0, "")])
         a.show("shell_bottom", [(0, "bottom"), (start, "open")] if start else [(0, "open")])
         a.show("crack", [(0, "crack4"), (start, "")] if start else [(0, "")])
-        if "shell_top" not in a.slots:
+        if not a.shows("shell_top"):
             a.show("shell_top", [(0, "")])
         return a
 
@@ -530,7 +533,7 @@ def egg_skeleton(kind, baby):
     success.move("top", [(0, (0, 0)), (0.1, (0, 0)), (0.45, (0.45, 0.8)), (0.7, (0.7, 0.9)), (1.0, (0.7, 0.9))])
     success.rot("top", [(0, 0), (0.1, 0), (0.7, -50), (1.0, -50)])
     success.tint("shell_top", [(0, (1, 1, 1, 1)), (0.4, (1, 1, 1, 1)), (0.7, (1, 1, 1, 0)), (1.0, (1, 1, 1, 0))])
-    success.move("baby_root", [(0, (0, -0.5)), (0.1, (0, -0.5)), (0.4, (0, 0.1)), (0.55, (0, 0)), (1.0, (0, 0))])
+    success.move("baby_root", [(0, (0, -0.3)), (0.1, (0, -0.3)), (0.4, (0, 0.1)), (0.55, (0, 0)), (1.0, (0, 0))])
     success.scale("baby_root", [(0, (1, 1)), (0.4, (0.92, 1.1)), (0.55, (1.08, 0.94)), (0.7, (1, 1)), (1.0, (1, 1))])
     success.rot("shell", [(0, 0), (0.1, 0), (0.5, 0), (0.6, 5), (0.7, -4), (0.8, 0), (1.0, 0)])
     success.slots.update(retarget(jump(baby, d=1.0, height=0)).slots)
