@@ -1,7 +1,8 @@
-"""Writes every picture of the game as SVG into content/art/.
+"""Writes every picture of the game as SVG into content/art/, and the creatures' skeletons, cut
+into parts under content/art/creatures/<kind>/, into content/skeletons/.
 
-Run it by hand after changing a drawing and commit the SVGs it writes; the build reads only
-the committed SVGs.    python3 content/tools/make_art.py [output folder]
+Run it by hand after changing a drawing and commit what it writes; the build reads only the
+committed files.    python3 content/tools/make_art.py [content folder] [kind ...]
 """
 import json
 import os
@@ -12,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import creatures  # noqa: E402
 import items  # noqa: E402
+import rigs  # noqa: E402
 import rooms  # noqa: E402
 from svgkit import document  # noqa: E402
 
@@ -53,12 +55,36 @@ def pictures():
         yield f"room_{name}", document(18, 20, BACKGROUND_DENSITY, body, defs)
 
 
+def skeletons(kinds):
+    """(art files by path under art/, skeleton documents by name) for the given kinds."""
+    art, docs = {"creatures/zzz": rigs.zzz_picture()}, {}
+    for kind in kinds:
+        cuts = {stage: rigs.Cut(kind, stage) for stage in ("baby", "adult")}
+        for stage, cut in cuts.items():
+            art.update({f"creatures/{kind}/{stem}": text for stem, text in cut.files.items()})
+            docs[f"{kind}_{stage}"] = rigs.creature_skeleton(cut)
+        doc, files = rigs.egg_skeleton(kind, cuts["baby"])
+        art.update({f"creatures/{kind}/{stem}": text for stem, text in files.items()})
+        docs[f"{kind}_egg"] = doc
+    return art, docs
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(CONTENT, "art")
-    os.makedirs(out_dir, exist_ok=True)
+    out = sys.argv[1] if len(sys.argv) > 1 else CONTENT
+    kinds = sys.argv[2:] or list(creatures.KINDS)
     for name, text in pictures():
-        with open(os.path.join(out_dir, f"{name}.svg"), "w", encoding="utf-8") as f:
-            f.write(text)
+        write(os.path.join(out, "art", f"{name}.svg"), text)
+    art, docs = skeletons(kinds)
+    for name, text in art.items():
+        write(os.path.join(out, "art", f"{name}.svg"), text)
+    for name, doc in docs.items():
+        write(os.path.join(out, "skeletons", f"{name}.skeleton.json"), json.dumps(doc, indent=1) + "\n")
 
 
 if __name__ == "__main__":
