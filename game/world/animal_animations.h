@@ -33,10 +33,11 @@ inline constexpr std::string_view GrabHold = "Grab Hold";
 inline constexpr std::string_view GrabDrop = "Grab Drop";
 inline constexpr std::string_view EatingDelicious = "Eating Delicious";
 
-inline constexpr std::array Egg{EggIdle,   EggJump,       EggCrack1,    EggCrack1Jump, EggCrack2,
-                                EggCrack2Jump, EggCrack3, EggCrack3Jump, EggCrack4,     HatchSuccess,
-                                HatchHungry,   HatchSleepy,   HatchEat,     HatchIdle};
-inline constexpr std::array Baby{HatchSuccess, HatchIdle, HatchWalking, HatchHungry, HatchSleepy, HatchEat, HatchLevelUp};
+inline constexpr std::array Egg{EggIdle,       EggJump,     EggCrack1,     EggCrack1Jump, EggCrack2,
+                                EggCrack2Jump, EggCrack3,   EggCrack3Jump, EggCrack4,     HatchSuccess,
+                                HatchHungry,   HatchSleepy, HatchEat,      HatchIdle};
+inline constexpr std::array Baby{HatchSuccess, HatchIdle, HatchWalking, HatchHungry,
+                                 HatchSleepy,  HatchEat,  HatchLevelUp};
 inline constexpr std::array Adult{Idle, Walk, Run, Hungry, Sleepy, Jump, GrabHold, GrabDrop, EatingDelicious};
 
 }  // namespace game::animal_animations
