@@ -1,3 +1,5 @@
+#include "game/world/developed_stage.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include "engine/render/renderer.h"
 #include "fixture/test_world.h"
 #include "game/world/animal_interaction_object.h"
-#include "game/world/developed_stage.h"
 #include "game/world/growing_animal.h"
 #include "game/world/house_nest.h"
 
@@ -39,14 +40,15 @@ protected:
 };
 
 struct AnimalTest : ::testing::Test {
-    TestWorld world{ContentBuilder().Formula("f.bunny", FormulaRarity::Common, true).Room(FormulaRarity::Common).Build()};
+    TestWorld world{
+        ContentBuilder().Formula("f.bunny", FormulaRarity::Common, true).Room(FormulaRarity::Common).Build()};
 
     void SetUp() override {
         GrowFormula& f = world.content.catalogue.formulas[0];
         f.NeedsFullfillTime = 20;
         f.Template.shadow = {"shadow", {1.8f, 0.5f}, {0, -1}};
         world.Start();
-        }
+    }
 
     House& house() const { return world.GetHouse(); }
     const GrowFormula* formula() const { return &world.content.catalogue.formulas[0]; }
@@ -90,9 +92,7 @@ struct AnimalTest : ::testing::Test {
         for (int i = 0, n = static_cast<int>(std::lround(s * 60)); i < n; ++i) world.Frame();
     }
     void WallClock(double s) { world.engine.GetClock().AdvanceWallClock(core::SecondsToTicks(s)); }
-    static std::string Plays(const engine::Ref<engine::SkeletonAnimation>& look) {
-        return look->State().CurrentName();
-    }
+    static std::string Plays(const engine::Ref<engine::SkeletonAnimation>& look) { return look->State().CurrentName(); }
     int Count(const std::vector<std::string>& calls, const std::string& call) const {
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
