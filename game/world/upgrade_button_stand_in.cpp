@@ -12,7 +12,8 @@ constexpr float kAboveAnimal = 3.3f;
 int UpgradeButtonStandIn::ExecutionOrder() const { return kOverlaysOrder; }
 
 void UpgradeButtonStandIn::Follow() {
-    if (DevelopedStage* a = _animal.Get()) Object().SetWorldPosition(a->Object().WorldPosition() + core::Vec3{0, kAboveAnimal, 0});
+    if (DevelopedStage* a = _animal.Get())
+        Object().SetWorldPosition(a->Object().WorldPosition() + core::Vec3{0, kAboveAnimal, 0});
 }
 
 void UpgradeButtonStandIn::OnClick() {
