@@ -145,6 +145,13 @@ std::optional<std::vector<ScenarioCommand>> ParseScenario(std::istream& in, std:
             c.kind = ScenarioCommand::Kind::Drag;
             c.target = w[1];
             c.to = w[2];
+        } else if (cmd == "feed") {
+            if (!expect(1)) return fail("feed takes an animal number");
+            const std::string& n = w[1];
+            auto [ptr, ec] = std::from_chars(n.data(), n.data() + n.size(), c.animal);
+            if (ec != std::errc() || ptr != n.data() + n.size() || c.animal < 0)
+                return fail("not an animal number: " + n);
+            c.kind = ScenarioCommand::Kind::Feed;
         } else if (cmd == "focus-lost" || cmd == "focus-gained" || cmd == "restart" || cmd == "dump") {
             if (!expect(0)) return fail(cmd + " takes no argument");
             c.kind = cmd == "focus-lost"     ? ScenarioCommand::Kind::FocusLost
@@ -284,6 +291,23 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c, std::string& error) {
                 Move(*from + (*to - *from) * t);
             }
             Release(*to);
+            return true;
+        }
+        case K::Feed: {
+            game::House* house = _session.House();
+            if (!house) {
+                error = "the game is not running";
+                return false;
+            }
+            auto animals = house->LiveAnimals();
+            if (c.animal >= static_cast<int>(animals.size())) {
+                error = "no such animal: " + std::to_string(c.animal) + " (the house has " +
+                        std::to_string(animals.size()) + ")";
+                return false;
+            }
+            // As a food dropped on it: an animal that does not eat leaves the food where it was.
+            if (game::DevelopedStage* d = animals[static_cast<std::size_t>(c.animal)]->DevelopedStage())
+                d->FeedAnimal();
             return true;
         }
         case K::FocusLost:

@@ -15,12 +15,13 @@ class IFrameWriter;
 
 // One line of a scenario script.
 struct ScenarioCommand {
-    enum class Kind { Advance, WallClock, Spawn, Tap, Drag, FocusLost, FocusGained, Restart, Dump, Screenshot };
+    enum class Kind { Advance, WallClock, Spawn, Tap, Drag, Feed, FocusLost, FocusGained, Restart, Dump, Screenshot };
     Kind kind;
     int line = 0;
     double seconds = 0;
     std::string target;  // Spawn: formula id; Tap/Drag: the pressed target; Screenshot: the file
     std::string to;      // Drag: where it is released
+    int animal = 0;      // Feed: the animal's number in the house, from 0
 };
 
 // Parses a whole script before anything runs, so a typo never leaves half a scenario played.

@@ -66,4 +66,8 @@ void RecordingGameAnalytics::LogItemUsed(const std::string& className) {
     events.push_back("item_used name=" + name);
 }
 
+void RecordingGameAnalytics::LogAnimalHatched(const std::string& formulaName) {
+    events.push_back("animal_hatched name=" + formulaName);
+}
+
 }  // namespace game

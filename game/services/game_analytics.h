@@ -34,6 +34,8 @@ public:
     virtual void LogEnergySpent(const std::string& sink, int amount) = 0;
     // `className`: the run-time class of the tapped or used object ("HouseToilet", "DevelopedStage").
     virtual void LogItemUsed(const std::string& className) = 0;
+    // An egg hatched early into a baby; `formulaName` is the kind's name.
+    virtual void LogAnimalHatched(const std::string& formulaName) = 0;
 };
 
 // Keeps each call as one line: event name, then its parameters in order.
@@ -45,6 +47,7 @@ public:
     void LogCoinsSpent(const std::string& sink, int amount) override;
     void LogEnergySpent(const std::string& sink, int amount) override;
     void LogItemUsed(const std::string& className) override;
+    void LogAnimalHatched(const std::string& formulaName) override;
 
     std::vector<std::string> events;
 };

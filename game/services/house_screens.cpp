@@ -1,5 +1,7 @@
 #include "game/services/house_screens.h"
 
+#include <utility>
+
 namespace game {
 
 void SimpleHouseScreens::ShowHouseScreen() {
@@ -40,12 +42,36 @@ void SimpleHouseScreens::FlyCurrencyIcons(CurrencyType type, core::Vec3, int cou
                     std::to_string(count));
 }
 
+void SimpleHouseScreens::ShowFoodTutorial(std::function<void()> onClosed) {
+    foodTutorialClosed = onClosed ? std::move(onClosed) : [] {};
+    calls.push_back("ShowFoodTutorial");
+}
+
+bool SimpleHouseScreens::CloseFoodTutorial() {
+    if (!foodTutorialClosed) return false;
+    auto closed = std::exchange(foodTutorialClosed, {});
+    closed();
+    return true;
+}
+
+void SimpleHouseScreens::OpenFoodPanel() {
+    foodPanelOpen = true;
+    calls.push_back("OpenFoodPanel");
+}
+
+void SimpleHouseScreens::CloseFoodPanel() {
+    foodPanelOpen = false;
+    calls.push_back("CloseFoodPanel");
+}
+
 std::vector<std::string> SimpleHouseScreens::OpenScreens() const {
     std::vector<std::string> open;
     if (houseScreenShown) open.push_back("PanelHouse");
     if (formulaBookOpen) open.push_back("PanelFormula");
     if (reviewPromptOpen) open.push_back("PanelReview");
     if (petBookArrowShown) open.push_back("PetBookTutorialArrow");
+    if (foodTutorialClosed) open.push_back("FoodTutorial");
+    if (foodPanelOpen) open.push_back("PanelFood");
     return open;
 }
 

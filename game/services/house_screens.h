@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ public:
     // Currency displays: refresh after `delaySeconds`; fly `count` icons from a world point.
     virtual void RefreshCurrencyDisplays(float delaySeconds) = 0;
     virtual void FlyCurrencyIcons(CurrencyType type, core::Vec3 from, int count) = 0;
+    // The house screen's food tutorial; `onClosed` runs when the player closes it.
+    virtual void ShowFoodTutorial(std::function<void()> onClosed) = 0;
+    virtual bool IsFoodPanelOpen() const = 0;
+    virtual void OpenFoodPanel() = 0;
+    // At once, without its closing animation.
+    virtual void CloseFoodPanel() = 0;
 
     // Names of the screens open now, for the scenario runner's dump.
     virtual std::vector<std::string> OpenScreens() const = 0;
@@ -67,12 +74,19 @@ public:
     void RefreshDailyRewardButton() override;
     void RefreshCurrencyDisplays(float delaySeconds) override;
     void FlyCurrencyIcons(CurrencyType type, core::Vec3 from, int count) override;
+    void ShowFoodTutorial(std::function<void()> onClosed) override;
+    bool IsFoodPanelOpen() const override { return foodPanelOpen; }
+    void OpenFoodPanel() override;
+    void CloseFoodPanel() override;
+    // The player closes the food tutorial; false if it was not open.
+    bool CloseFoodTutorial();
     std::vector<std::string> OpenScreens() const override;
 
     bool shopTutorialFinished = false, petBookTutorialFinished = false, askedForReview = false,
          shownPetRecipeTutorial = false;
     bool houseScreenShown = false, formulaBookOpen = false, reviewPromptOpen = false, petBookArrowShown = false,
-         shopAttentionMark = false;
+         shopAttentionMark = false, foodPanelOpen = false;
+    std::function<void()> foodTutorialClosed;  // set while the food tutorial is open
     int reviewPromptsShown = 0;
     std::vector<std::string> calls;
 };

@@ -13,4 +13,6 @@ void RecordingSoundPlayer::MuteHouseSounds(bool muted) {
     calls.push_back(muted ? "mute 1" : "mute 0");
 }
 
+void RecordingSoundPlayer::VibratePop() { calls.push_back("vibrate pop"); }
+
 }  // namespace game

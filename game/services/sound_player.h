@@ -15,6 +15,8 @@ public:
     virtual void PlaySound(SoundType sound, bool loop = false, float delay = 0, core::Vec3 worldPos = {}) = 0;
     virtual void StopSound(SoundType sound) = 0;
     virtual void MuteHouseSounds(bool muted) = 0;
+    // The short pop pattern, when the player's vibration setting allows it.
+    virtual void VibratePop() = 0;
 };
 
 class RecordingSoundPlayer : public ISoundPlayer {
@@ -22,8 +24,9 @@ public:
     void PlaySound(SoundType sound, bool loop, float delay, core::Vec3 worldPos) override;
     void StopSound(SoundType sound) override;
     void MuteHouseSounds(bool muted) override;
+    void VibratePop() override;
 
-    std::vector<std::string> calls;  // "play X", "loop X", "stop X", "mute 1"
+    std::vector<std::string> calls;  // "play X", "loop X", "stop X", "mute 1", "vibrate pop"
     bool houseMuted = false;
 };
 

@@ -9,11 +9,15 @@ namespace game {
 
 class DevelopedStage;
 
-// An item an animal can sit on to have a need met (couch, toilet, bathtub...).
+// An item an animal can sit on to have a need met (couch, toilet, bathtub...). While seated the
+// animal is drawn from the item's order and pulled towards the item's seat.
 class AnimalInteractionObject : public SavableObject {
 public:
-    core::Vec3 animalPos;
+    core::Vec3 animalPos;  // the seat, in the item's local space
     Need needType = Need::Unknown;
+    // What a seated baby or adult plays here while its need is served.
+    std::vector<std::string> animalEarlyHatchAnimationName;
+    std::vector<std::string> animalAdultHatchAnimationName;
     int animalSortingOrder = 10;
 
     // Unseats the previous animal cleanly, then seats `animal` (or nobody).
@@ -21,6 +25,9 @@ public:
     DevelopedStage* CurrentAnimal() const { return _currentAnimal.Get(); }
 
     void Start() override;
+    void Update() override;
+    // Called every frame by a seated animal whose need this item serves.
+    virtual void PlayAnimalAnimation();
 
 protected:
     virtual void OnAnimalSet(DevelopedStage* /*animal*/) {}

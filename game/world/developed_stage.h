@@ -1,30 +1,42 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "core/ticks.h"
-#include "engine/render/renderer.h"
 #include "game/world/developed_stage_state.h"
 #include "game/world/growing_animal.h"
 #include "game/world/room_data.h"
 #include "game/world/selectable.h"
 #include "game/world/world_types.h"
 
+namespace engine {
+class SkeletonAnimation;
+class SpriteRenderer;
+}  // namespace engine
+
 namespace game {
 
 class AnimalInteractionObject;
+class House;
+enum class AdSource : std::int32_t;
 
-// The creature that lives in the house: an egg in a nest, then a walking baby, then an adult.
+// The creature that lives in the house: an egg in a nest that is tapped open and fed, then a
+// walking baby, then an adult. It wanders over its room's floor, develops needs one after another
+// and is rewarded for each need met on an item.
 class DevelopedStage : public GrowStage, public ISelectable {
 public:
     using Stage = game::Stage;
     using Need = game::Need;
     using MovementPattern = game::MovementPattern;
 
+    static constexpr float movementPatternDeltaMin = 5.0f;
+    static constexpr float movementPatternDeltaMax = 10.0f;
+
     DevelopedStageState state;
     engine::Ref<AnimalInteractionObject> CurrentInteractionObject;
 
     // The three looks of the creature; exactly one is visible.
-    engine::Ref<engine::SpriteRenderer> eggSkeletonAnimation, earlyHatchedAnimation, adultSkeletonAnimation;
+    engine::Ref<engine::SkeletonAnimation> eggSkeletonAnimation, earlyHatchedAnimation, adultSkeletonAnimation;
 
     int ExecutionOrder() const override;
     void Start() override;
@@ -41,22 +53,65 @@ public:
     std::string SelectableClassName() const override { return "DevelopedStage"; }
 
     bool EggTimerExpired() const;
+    // One food, as a food dropped on the animal; true if it ate (the food is then used).
+    bool FeedAnimal();
+    void UpgradeToReadyToEarlyHatch();
+    void UpgradeToEarlyHatchedStage();
+    void UpgradeToAdultStage();
+    // A speed-up video was watched to the end.
+    void OnRewardedVideoFinish();
+    bool IsPlayingEatingAnimation() const;
     void UpdateVisualStage();
+    void GenerateNextNeed();
+    void LoadAvailableNeeds();
+    void RewardPlayerForTakingCare();
     void SetSortingOrder(int order);
+    void SetMasked(bool masked) { _masked = masked; }
+    bool IsMasked() const { return _masked; }
+
     // Where the animal walks to; saved as its position.
     core::Vec3 TargetPos() const { return _targetPos; }
     void SetTargetPos(core::Vec3 p) { _targetPos = p; }
+    float DropSpeed() const { return _dropSpeed; }
+    const std::vector<Need>& AvailableNeeds() const { return _availableNeeds; }
     const RoomData* Room() const { return _roomData; }
+    // The visible look, or null.
+    engine::SkeletonAnimation* VisibleLook() const;
+    engine::SceneObject* Shadow() const { return _shadow.Get(); }
 
 private:
     GrowingAnimal* Animal() const { return GrowAnimal.Get(); }
+    House* GetHouse() const;
+    const GrowFormula* Formula() const;
+    bool IsVisible(const engine::Ref<engine::SkeletonAnimation>& look) const;
+    void CreateShadow();
+    void UpdateSeated(AnimalInteractionObject& item);
+    void UpdateMovement();
+    void UpdateShadow(bool visible);
+    void UpdateNeeds();
     void UpdateDrawOrder();
+    void LeaveItemAfterStay();
+    void DropInPlace(float speed);
+    void PlayLeaveAnimations();
+    void OfferVideo(AdSource source);
+    void ShowEggUpgradeEffect();
+    void DestroyOverlay(engine::ObjectRef& overlay);
+    core::Vec3 EffectPoint() const;
+    engine::ObjectRef CreateEffect(const char* name, core::Vec3 position, int sortingOrder, bool looping);
+    float FloorTopAt(float x) const;
+    bool IsDragged() const;
 
     core::Vec3 _targetPos;
     float _dropSpeed = 40;
+    float _shadowMaxDistance = 10;
     std::vector<Need> _availableNeeds;
     const RoomData* _roomData = nullptr;
-    std::vector<engine::ObjectRef> _overlays;
+    bool _masked = false;
+
+    engine::ObjectRef _timerPanel, _emoticonsPanel, _upgradeButton, _panelEggClick, _eggUpgradeParticle;
+    engine::ObjectRef _shadow;
+    core::Vec3 _shadowOffset, _shadowScale{1, 1, 1};
+    core::Color _shadowColor;
 };
 
 }  // namespace game

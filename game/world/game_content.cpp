@@ -239,6 +239,9 @@ GrowFormula Formula(ContentReader& r, const Json& j, const std::string& at) {
         f.Template.adult = r.Required<SpriteArt>(*t, tat, "adult");
         f.Template.shadow = r.Optional<SpriteArt>(*t, tat, "shadow", {});
         f.Template.hitBox = r.Optional<core::Vec2>(*t, tat, "hitBox", f.Template.hitBox);
+        f.Template.eggSkeleton = r.Optional<std::string>(*t, tat, "eggSkeleton", {});
+        f.Template.babySkeleton = r.Optional<std::string>(*t, tat, "babySkeleton", {});
+        f.Template.adultSkeleton = r.Optional<std::string>(*t, tat, "adultSkeleton", {});
     }
     f.SilhouetteEggSprite = r.Optional<std::string>(j, at, "SilhouetteEggSprite", {});
     f.SilhouetteAdultSprite = r.Optional<std::string>(j, at, "SilhouetteAdultSprite", {});

@@ -23,10 +23,12 @@ struct SpriteArt {
 };
 
 // The animal a formula grows: its name (the kind's display and analytics name) and its look in
-// each of its three forms. Copied into the scene by House::AddAnimal.
+// each of its three forms. Copied into the scene by House::AddAnimal. A form whose skeleton
+// document (a content path) is not named is drawn from its picture alone.
 struct AnimalTemplate {
     std::string Name;
     SpriteArt egg, baby, adult, shadow;
+    std::string eggSkeleton, babySkeleton, adultSkeleton;
     core::Vec2 hitBox{1.6f, 2.0f};
 };
 

@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/tasks/timers.h"
 #include "engine/loop/engine.h"
+#include "engine/physics/collider2d.h"
 #include "engine/scene/scene.h"
 #include "game/services/ad_policy.h"
 #include "game/services/sound_player.h"
@@ -17,6 +18,7 @@
 #include "game/world/house_nest.h"
 #include "game/world/house_saver.h"
 #include "game/world/savable_object.h"
+#include "game/world/upgrade_button_stand_in.h"
 
 namespace game {
 int House::ExecutionOrder() const { return kHouseInputOrder; }
@@ -308,7 +310,12 @@ engine::ObjectRef House::CreateEmoticonsPanel(DevelopedStage& a) {
     return CreateOverlay(emoticonsParent, "PanelEmoticons", a);
 }
 engine::ObjectRef House::CreateUpgradeButtonPanel(DevelopedStage& a) {
-    return CreateOverlay(upgradeButtonParent, "PanelUpgradeButton", a);
+    engine::ObjectRef panel = CreateOverlay(upgradeButtonParent, "PanelUpgradeButton", a);
+    if (engine::SceneObject* o = panel.Get()) {
+        o->AddComponent<UpgradeButtonStandIn>(engine::MakeRef(&a));
+        engine::Collider2D::Box(*o, {1.2f, 1.2f});
+    }
+    return panel;
 }
 engine::ObjectRef House::CreateEggClickPanel(DevelopedStage& a) {
     return CreateOverlay(upgradeButtonParent, "PanelEggClick", a);

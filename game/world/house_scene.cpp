@@ -1,6 +1,7 @@
 #include "game/world/house_scene.h"
 
 #include "core/log.h"
+#include "engine/animation/skeleton_animation.h"
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -38,9 +39,9 @@ GrowingAnimal& InstantiateAnimal(engine::Scene& scene, const GrowFormula& formul
     GrowingAnimal* animal = root.GetComponent<GrowingAnimal>();
     if (!animal) animal = &root.AddComponent<GrowingAnimal>();
     if (auto stage = RefIn<DevelopedStage>(root, "DevelopedStage")) {
-        stage->eggSkeletonAnimation = RefIn<engine::SpriteRenderer>(root, "DevelopedStage/Egg");
-        stage->earlyHatchedAnimation = RefIn<engine::SpriteRenderer>(root, "DevelopedStage/Baby");
-        stage->adultSkeletonAnimation = RefIn<engine::SpriteRenderer>(root, "DevelopedStage/Adult");
+        stage->eggSkeletonAnimation = RefIn<engine::SkeletonAnimation>(root, "DevelopedStage/Egg");
+        stage->earlyHatchedAnimation = RefIn<engine::SkeletonAnimation>(root, "DevelopedStage/Baby");
+        stage->adultSkeletonAnimation = RefIn<engine::SkeletonAnimation>(root, "DevelopedStage/Adult");
         animal->growStages.push_back(stage);
     }
     return *animal;

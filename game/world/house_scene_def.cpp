@@ -1,12 +1,16 @@
 #include "game/world/house_scene_def.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 
+#include "engine/animation/skeleton_animation.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "game/world/animal_animations.h"
 #include "game/world/house_components.h"
+#include "game/world/picture_skeleton.h"
 
 namespace game {
 namespace {
@@ -28,6 +32,21 @@ engine::ComponentDef Sprite(const SpriteArt& art, int order) {
     def.offset = art.offset;
     def.sortingOrder = order;
     return engine::ComponentDef::Of("SpriteRenderer", def);
+}
+
+// One look of a creature: its skeleton document when the content names one, else its picture on a
+// one-bone skeleton that knows the look's animation names.
+engine::ObjectDef Look(std::string name, const std::string& skeleton, const SpriteArt& art,
+                       std::span<const std::string_view> animations) {
+    engine::ObjectDef def = Named(std::move(name));
+    engine::SkeletonAnimationDef look;
+    if (skeleton.empty())
+        look.data = PictureSkeleton(art, animations);
+    else
+        look.skeleton = skeleton;
+    look.sortingOrder = kAnimalLookOrder;
+    def.components.push_back(engine::ComponentDef::Of("SkeletonAnimation", look));
+    return def;
 }
 
 engine::ObjectDef WithSprite(std::string name, const SpriteArt& art, int order, core::Vec3 position = {}) {
@@ -94,9 +113,9 @@ engine::ObjectDef AnimalObjectDef(const GrowFormula& formula) {
     hitBox.size = t.hitBox;
     hitBox.offset = t.egg.offset;
     stage.components.push_back(engine::ComponentDef::Of("Collider2D", hitBox));
-    stage.children.push_back(WithSprite("Egg", t.egg, kAnimalLookOrder));
-    stage.children.push_back(WithSprite("Baby", t.baby, kAnimalLookOrder));
-    stage.children.push_back(WithSprite("Adult", t.adult, kAnimalLookOrder));
+    stage.children.push_back(Look("Egg", t.eggSkeleton, t.egg, animal_animations::Egg));
+    stage.children.push_back(Look("Baby", t.babySkeleton, t.baby, animal_animations::Baby));
+    stage.children.push_back(Look("Adult", t.adultSkeleton, t.adult, animal_animations::Adult));
     animal.children.push_back(std::move(stage));
     return animal;
 }

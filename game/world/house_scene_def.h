@@ -14,7 +14,8 @@ engine::ObjectDef CameraObjectDef(const GameContent& content);
 engine::ObjectDef CanvasObjectDef();
 // "Room <name>" at the room's centre: its background, decorations and numbered nests.
 engine::ObjectDef RoomObjectDef(const RoomContent& room);
-// A formula's animal: the animal, its "DevelopedStage" with a hit box, and its three looks.
+// A formula's animal: the animal, its "DevelopedStage" with a hit box, and its three looks
+// ("Egg", "Baby", "Adult") as skeletons.
 engine::ObjectDef AnimalObjectDef(const GrowFormula& formula);
 
 }  // namespace game

@@ -216,6 +216,34 @@ TEST(ScenarioEndToEnd, EveryCommandRunsAndAnEggStaysInItsNest) {
     }
 }
 
+TEST(ScenarioEndToEnd, AnEggIsTappedOpenFedTwiceAndHatchedEarlyForFiftyCoins) {
+    RunResult run = RunNestling(Scenario("egg_to_early_hatch.txt"), WorkDir("egg"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 4u);
+    struct Expect {
+        int stage, clicks, feeds, need, coins;
+        const char* nest;
+    };
+    const Expect expected[] = {
+        {0, 0, 0, 0, 0, "nest.daycare.1"},  // the tap before the timer and the feed did nothing
+        {1, 4, 0, 1, 0, "nest.daycare.1"},  // hatched and hungry
+        {2, 4, 2, 0, 0, "nest.daycare.1"},
+        {3, 4, 2, 0, 50, ""},  // out of its nest, walking, paid once
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Json& d = run.dumps[i];
+        ASSERT_EQ(d["animals"].size(), 1u);
+        const Json& a = d["animals"][0];
+        EXPECT_EQ(a["stage"], expected[i].stage);
+        EXPECT_EQ(a["eggClicks"], expected[i].clicks);
+        EXPECT_EQ(a["eggFeeds"], expected[i].feeds);
+        EXPECT_EQ(a["need"], expected[i].need);
+        EXPECT_EQ(a["nest"], expected[i].nest);
+        EXPECT_EQ(d["coins"], expected[i].coins);
+    }
+}
+
 TEST(ScenarioEndToEnd, ABadLineStopsWithItsNumberAndExitCodeTwo) {
     struct Case {
         const char* script;
@@ -308,6 +336,9 @@ TEST(ScenarioParse, RefusesWhatNoPlayerOrClockCouldDo) {
         {"drag animal:0 0,nan", "line 1: not a point on the screen: 0,nan"},
         {"tap \"House/Room daycare", "line 1: a quote is not closed"},
         {"drag \"a b\" c d", "line 1: drag takes a target and where to release it"},
+        {"feed", "line 1: feed takes an animal number"},
+        {"feed -1", "line 1: not an animal number: -1"},
+        {"feed one", "line 1: not an animal number: one"},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.line);
@@ -377,6 +408,15 @@ TEST_F(ScenarioInProcess, TapsReachTheEggTheyNameAndNothingElse) {
     EXPECT_EQ(Uses("item_used name=DevelopedStage"), 1) << "empty nests and bare wall are not the egg";
     Play("tap nest.daycare.1\n");
     EXPECT_EQ(Uses("item_used name=DevelopedStage"), 2) << "the egg lies on its nest";
+}
+
+TEST_F(ScenarioInProcess, FeedingAnAnimalThatIsNotThereStopsTheRunWithItsLine) {
+    std::istringstream in("spawn formula.bunny\nfeed 0\nfeed 1\n");
+    std::string error;
+    auto commands = ParseScenario(in, error);
+    ASSERT_TRUE(commands) << error;
+    EXPECT_FALSE(_runner->Run(*commands, error));
+    EXPECT_EQ(error, "line 3: no such animal: 1 (the house has 1)");
 }
 
 TEST_F(ScenarioInProcess, ScreenshotsWithoutAFrameWriterStopTheRun) {

@@ -105,6 +105,7 @@ TEST_F(RestoreTest, NumbersOutsideTheEnumerationsFallBackToTheirZeroValues) {
     SavedAnimal b = Animal("f.fox");
     b.state.CurrentStage = Stage::Upgraded;
     b.state.CurrentNeed = Need::Toilet;
+    b.state.NeedsTimer = 1000;  // long past the calm time, so the frame below keeps the need
     saved.savedAnimals = {a, b};
     saved.currentRoom = 12;
     world.SetSavedGame(saved);
@@ -181,8 +182,8 @@ TEST_F(RestoreTest, EverySavedFieldOfAnAnimalAndAnItemComesBackWhole) {
     world.engine.SetFocus(false);
 
     ASSERT_TRUE(world.SavedGame().has_value());
+    // Read back before any frame plays on: a frame advances the need and movement timers.
     world.Restart();
-    world.Frame();
     ASSERT_EQ(house().savableObjects.size(), 1u);
     EXPECT_EQ(house().savableObjects[0]->state, (SavableState{true, true, -7, true, {1.5f, -2.25f, 3}, 0.125f, true}));
     auto animals = house().LiveAnimals();
