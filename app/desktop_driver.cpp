@@ -46,10 +46,12 @@ int RunDesktop(GameSession& session, const Options& options, const std::filesyst
         input.onPointer = [&](const engine::PointerEvent& e) { eng.Input().Queue(e); };
         input.onFocus = [&](bool focus) { session.SetFocus(focus); };
         input.onQuit = [&] { running = false; };
-        // A debug key adds an animal of a random unlocked formula, so the house can be tried
-        // before the laboratory exists.
+        // Debug keys stand in for screens that do not exist yet: A or Space adds an animal of a
+        // random unlocked formula (the laboratory), F feeds the first animal that wants it (the
+        // food panel).
         input.onKey = [&](const std::string& key) {
             if (key == "A" || key == "Space") session.SpawnRandomUnlocked();
+            if (key == "F") session.FeedOneAnimal();
         };
         PictureChange picture;
         input.onExposed = [&] { picture.Forget(); };

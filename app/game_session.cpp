@@ -69,6 +69,19 @@ game::GrowingAnimal* GameSession::SpawnRandomUnlocked() {
     return house->AddAnimal(house->UnlockedFormulas[static_cast<std::size_t>(i)], true);
 }
 
+bool GameSession::FeedOneAnimal() {
+    game::House* house = House();
+    if (!house) return false;
+    for (game::GrowingAnimal* animal : house->LiveAnimals()) {
+        game::DevelopedStage* stage = animal->DevelopedStage();
+        if (!stage) continue;
+        const bool wantsFood =
+            stage->state.CurrentStage == game::Stage::Hatched || stage->state.CurrentNeed == game::Need::Hungry;
+        if (wantsFood && stage->FeedAnimal()) return true;
+    }
+    return false;
+}
+
 std::string GameSession::DumpJson() {
     Json j = Json::object();
     game::House* house = House();

@@ -50,6 +50,9 @@ public:
 
     // Adds an animal of a random unlocked formula, as a newly grown one (the desktop debug key).
     game::GrowingAnimal* SpawnRandomUnlocked();
+    // Gives one food to the first animal that wants it: an opened egg, or an animal that is hungry
+    // (the desktop debug key until the food panel exists). False when nobody ate.
+    bool FeedOneAnimal();
 
     // The game's state as one JSON line; the log part holds the warnings and errors since the last dump.
     std::string DumpJson();
