@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import creatures  # noqa: E402
 import items  # noqa: E402
+import needs  # noqa: E402
 import rigs  # noqa: E402
 import rooms  # noqa: E402
 from svgkit import document  # noqa: E402
@@ -42,6 +43,8 @@ def pictures():
     yield "nest_front", document(2.6, 0.8, SPRITE_DENSITY, body, defs)
     defs, body = items.shadow()
     yield "shadow", document(2.0, 0.6, SPRITE_DENSITY, body, defs)
+    for name in needs.NEEDS:
+        yield f"need_{name}", document(1.2, 1.4, SPRITE_DENSITY, needs.picture(name))
     for name in items.FEATURES:
         yield f"feature_{name}", document(1.0, 1.0, SPRITE_DENSITY, items.feature_badge(name))
     for name, (w, h, draw) in rooms.DECORATIONS.items():

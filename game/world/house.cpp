@@ -17,6 +17,7 @@
 #include "game/world/game_camera.h"
 #include "game/world/house_nest.h"
 #include "game/world/house_saver.h"
+#include "game/world/need_marker.h"
 #include "game/world/savable_object.h"
 #include "game/world/upgrade_button_stand_in.h"
 
@@ -307,7 +308,9 @@ engine::ObjectRef House::CreateOverlay(const engine::ObjectRef& parent, const ch
 
 engine::ObjectRef House::CreateTimer(DevelopedStage& a) { return CreateOverlay(eggTimerParent, "PanelHouseTimer", a); }
 engine::ObjectRef House::CreateEmoticonsPanel(DevelopedStage& a) {
-    return CreateOverlay(emoticonsParent, "PanelEmoticons", a);
+    engine::ObjectRef panel = CreateOverlay(emoticonsParent, "PanelEmoticons", a);
+    if (engine::SceneObject* o = panel.Get()) o->AddComponent<NeedMarker>(engine::MakeRef(&a));
+    return panel;
 }
 engine::ObjectRef House::CreateUpgradeButtonPanel(DevelopedStage& a) {
     engine::ObjectRef panel = CreateOverlay(upgradeButtonParent, "PanelUpgradeButton", a);
