@@ -10,12 +10,18 @@ namespace game {
 namespace {
 const char* NeedPicture(Need need) {
     switch (need) {
-        case Need::Hungry: return "need_hungry";
-        case Need::Bored: return "need_bored";
-        case Need::Sleepy: return "need_sleepy";
-        case Need::Bathtub: return "need_bathtub";
-        case Need::Toilet: return "need_toilet";
-        case Need::Unknown: break;
+        case Need::Hungry:
+            return "need_hungry";
+        case Need::Bored:
+            return "need_bored";
+        case Need::Sleepy:
+            return "need_sleepy";
+        case Need::Bathtub:
+            return "need_bathtub";
+        case Need::Toilet:
+            return "need_toilet";
+        case Need::Unknown:
+            break;
     }
     return nullptr;
 }

@@ -21,7 +21,8 @@ std::vector<std::string> NeedPictures(engine::Engine& engine) {
 }
 
 TEST(NeedMarker, ShowsThePictureOfTheCurrentNeedOverItsAnimalAndNothingWithoutOne) {
-    TestWorld world{ContentBuilder().Formula("f.bunny", FormulaRarity::Common, true).Room(FormulaRarity::Common).Build()};
+    TestWorld world{
+        ContentBuilder().Formula("f.bunny", FormulaRarity::Common, true).Room(FormulaRarity::Common).Build()};
     world.Start();
     GrowingAnimal* animal = world.GetHouse().AddAnimal(world.content.catalogue.GetFormulaByUniqueId("f.bunny"), true);
     world.Frame();
