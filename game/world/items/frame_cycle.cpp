@@ -32,8 +32,7 @@ void FrameCycle::Advance(float seconds) {
 }
 
 void FrameCycle::Show() {
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        ShowPart(frames[i].Get(), static_cast<int>(i) == _index);
+    for (std::size_t i = 0; i < frames.size(); ++i) ShowPart(frames[i].Get(), static_cast<int>(i) == _index);
 }
 
 }  // namespace game

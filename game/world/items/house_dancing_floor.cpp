@@ -6,7 +6,10 @@
 
 namespace game {
 
-void HouseDancingFloor::Awake() { SetState(false, true); }
+void HouseDancingFloor::Awake() {
+    SavableObject::Awake();
+    SetState(false, true);
+}
 
 void HouseDancingFloor::Update() { frames.Advance(GetEngine().GetClock().DeltaTime()); }
 
@@ -21,7 +24,8 @@ void HouseDancingFloor::SetState(bool isOn, bool initialization) {
         frames.interval = frameChangeInterval;
         frames.Begin();
         if (sounds)
-            if (auto t = sounds->PlaybackTime(SoundType::DjBoothLoop)) sounds->PlaySoundFrom(SoundType::DancingFloorLoop, *t);
+            if (auto t = sounds->PlaybackTime(SoundType::DjBoothLoop))
+                sounds->PlaySoundFrom(SoundType::DancingFloorLoop, *t);
     } else if (sounds) {
         sounds->StopSound(SoundType::DancingFloorLoop);
     }

@@ -84,7 +84,8 @@ void HouseFruit::OnClick() {
 }
 
 void HouseFruit::Arrived() {
-    if (House* house = GetHouse()) house->Foods[static_cast<std::size_t>(ToInt(foodType))] = GetEngine().GetClock().UtcNow();
+    if (House* house = GetHouse())
+        house->Foods[static_cast<std::size_t>(ToInt(foodType))] = GetEngine().GetClock().UtcNow();
     if (ISoundPlayer* s = Sounds()) s->PlaySound(SoundType::PickedFoodGetsIntoFoodCounter);
     if (engine::SceneObject* copy = _copy.Get()) GetScene().Destroy(*copy);
     _copy = {};
@@ -100,9 +101,7 @@ void HouseFruit::Update() {
     engine::TweenRunner& tweens = GetEngine().Tweens();
     tweens.KillTweensOf(fruit);
     fruit.SetLocalScale({0, 0, 1});
-    tweens.Sequence()
-        .Append(tweens.Scale(fruit, {1.2f, 1.2f, 1}, 0.3f))
-        .Append(tweens.Scale(fruit, {1, 1, 1}, 0.25f));
+    tweens.Sequence().Append(tweens.Scale(fruit, {1.2f, 1.2f, 1}, 0.3f)).Append(tweens.Scale(fruit, {1, 1, 1}, 0.25f));
 }
 
 void HouseFruit::OnDestroy() {

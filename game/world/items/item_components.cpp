@@ -236,12 +236,16 @@ void RegisterItemComponents(engine::ComponentFactory& c) {
     Register<HouseBar>(c, "HouseBar", {true, {"spriteRenderer"}, {}, {}}, [](HouseBar& i, const ItemDef& d) {
         ApplySeat(i, d);
         i.resolveParts = [&i, d] {
- ResolveCommon(i, d); Part(i.Object(), d, "spriteRenderer", i.spriteRenderer); };
+            ResolveCommon(i, d);
+            Part(i.Object(), d, "spriteRenderer", i.spriteRenderer);
+        };
     });
     Register<HouseChair>(c, "HouseChair", {true, {"spriteRenderer"}, {}, {}}, [](HouseChair& i, const ItemDef& d) {
         ApplySeat(i, d);
         i.resolveParts = [&i, d] {
- ResolveCommon(i, d); Part(i.Object(), d, "spriteRenderer", i.spriteRenderer); };
+            ResolveCommon(i, d);
+            Part(i.Object(), d, "spriteRenderer", i.spriteRenderer);
+        };
     });
     Register<HouseBathtub>(c, "HouseBathtub", {true, {"particles"}, {"showerSoundType"}, {"playDroppedInWaterSound"}},
                            [](HouseBathtub& i, const ItemDef& d) {
@@ -249,20 +253,26 @@ void RegisterItemComponents(engine::ComponentFactory& c) {
                                i.showerSoundType = SoundOr(d, "showerSoundType", i.showerSoundType);
                                i.playDroppedInWaterSound = d.playDroppedInWaterSound;
                                i.resolveParts = [&i, d] {
- ResolveCommon(i, d); Part(i.Object(), d, "particles", i.particles); };
+                                   ResolveCommon(i, d);
+                                   Part(i.Object(), d, "particles", i.particles);
+                               };
                            });
     Register<HouseCouch>(c, "HouseCouch", {true, {"skeleton"}, {"soundType"}, {}}, [](HouseCouch& i, const ItemDef& d) {
         ApplySeat(i, d);
         i.soundType = SoundOr(d, "soundType", i.soundType);
         i.resolveParts = [&i, d] {
- ResolveCommon(i, d); Part(i.Object(), d, "skeleton", i.skeleton); };
+            ResolveCommon(i, d);
+            Part(i.Object(), d, "skeleton", i.skeleton);
+        };
     });
     Register<HouseToilet>(c, "HouseToilet", {true, {"skeleton"}, {"soundType"}, {}},
                           [](HouseToilet& i, const ItemDef& d) {
                               ApplySeat(i, d);
                               i.soundType = SoundOr(d, "soundType", i.soundType);
                               i.resolveParts = [&i, d] {
- ResolveCommon(i, d); Part(i.Object(), d, "skeleton", i.skeleton); };
+                                  ResolveCommon(i, d);
+                                  Part(i.Object(), d, "skeleton", i.skeleton);
+                              };
                           });
     // The booth's floor is another item, found by its id when the house is built.
     Register<HouseDjBooth>(c, "HouseDjBooth", {true, {"spriteRenderer"}, {}, {"dancingFloor"}},
@@ -277,18 +287,24 @@ void RegisterItemComponents(engine::ComponentFactory& c) {
     Register<HouseCactus>(c, "HouseCactus", {false, {"skeleton"}, {}, {}}, [](HouseCactus& i, const ItemDef& d) {
         ApplyCommon(i, d);
         i.resolveParts = [&i, d] {
- ResolveCommon(i, d); Part(i.Object(), d, "skeleton", i.skeleton); };
+            ResolveCommon(i, d);
+            Part(i.Object(), d, "skeleton", i.skeleton);
+        };
     });
     Register<HouseDiscoBall>(c, "HouseDiscoBall", {false, {"skeleton"}, {}, {}},
                              [](HouseDiscoBall& i, const ItemDef& d) {
                                  ApplyCommon(i, d);
                                  i.resolveParts = [&i, d] {
- ResolveCommon(i, d); Part(i.Object(), d, "skeleton", i.skeleton); };
+                                     ResolveCommon(i, d);
+                                     Part(i.Object(), d, "skeleton", i.skeleton);
+                                 };
                              });
     Register<HouseOven>(c, "HouseOven", {false, {"skeleton"}, {}, {}}, [](HouseOven& i, const ItemDef& d) {
         ApplyCommon(i, d);
         i.resolveParts = [&i, d] {
- ResolveCommon(i, d); Part(i.Object(), d, "skeleton", i.skeleton); };
+            ResolveCommon(i, d);
+            Part(i.Object(), d, "skeleton", i.skeleton);
+        };
     });
     Register<HouseFridge>(c, "HouseFridge", {false, {"skeleton", "door"}, {}, {"closedHitBox", "openHitBox"}},
                           [](HouseFridge& i, const ItemDef& d) {
@@ -296,7 +312,7 @@ void RegisterItemComponents(engine::ComponentFactory& c) {
                               i.closedHitBox = d.closedHitBox;
                               i.openHitBox = d.openHitBox;
                               i.resolveParts = [&i, d] {
- ResolveCommon(i, d);
+                                  ResolveCommon(i, d);
                                   Part(i.Object(), d, "skeleton", i.skeleton);
                                   Part(i.Object(), d, "door", i.door);
                               };
@@ -304,7 +320,7 @@ void RegisterItemComponents(engine::ComponentFactory& c) {
     Register<HouseTv>(c, "HouseTv", {false, {"skeleton", "screen"}, {}, {}}, [](HouseTv& i, const ItemDef& d) {
         ApplyCommon(i, d);
         i.resolveParts = [&i, d] {
- ResolveCommon(i, d);
+            ResolveCommon(i, d);
             Part(i.Object(), d, "skeleton", i.skeleton);
             Part(i.Object(), d, "screen", i.screen);
         };
@@ -316,7 +332,7 @@ void RegisterItemComponents(engine::ComponentFactory& c) {
                                     i.onSoundType = SoundOr(d, "onSoundType", i.onSoundType);
                                     i.offSoundType = SoundOr(d, "offSoundType", i.offSoundType);
                                     i.resolveParts = [&i, d] {
- ResolveCommon(i, d);
+                                        ResolveCommon(i, d);
                                         Part(i.Object(), d, "offSprite", i.offSprite);
                                         Part(i.Object(), d, "onSprite", i.onSprite);
                                     };
@@ -326,7 +342,9 @@ void RegisterItemComponents(engine::ComponentFactory& c) {
                              ApplyCommon(i, d);
                              i.foodType = d.foodType;
                              i.resolveParts = [&i, d] {
- ResolveCommon(i, d); Part(i.Object(), d, "spriteRenderer", i.spriteRenderer); };
+                                 ResolveCommon(i, d);
+                                 Part(i.Object(), d, "spriteRenderer", i.spriteRenderer);
+                             };
                          });
     Register<HouseDancingFloor>(c, "HouseDancingFloor",
                                 {false, {"offState", "glow"}, {}, {"frames", "frameChangeInterval"}},
@@ -334,7 +352,7 @@ void RegisterItemComponents(engine::ComponentFactory& c) {
                                     ApplyCommon(i, d);
                                     i.frameChangeInterval = d.frameChangeInterval;
                                     i.resolveParts = [&i, d] {
- ResolveCommon(i, d);
+                                        ResolveCommon(i, d);
                                         Part(i.Object(), d, "offState", i.offState);
                                         Part(i.Object(), d, "glow", i.glow);
                                         for (const auto& f : d.frames)
@@ -346,7 +364,7 @@ void RegisterItemComponents(engine::ComponentFactory& c) {
                                       ApplyCommon(i, d);
                                       i.frameChangeInterval = d.frameChangeInterval;
                                       i.resolveParts = [&i, d] {
- ResolveCommon(i, d);
+                                          ResolveCommon(i, d);
                                           for (const auto& f : d.frames)
                                               i.frames.frames.push_back(FindPart<engine::Renderer>(i.Object(), f));
                                       };
@@ -360,7 +378,7 @@ void RegisterItemComponents(engine::ComponentFactory& c) {
             i.LiveSorting = d.LiveSorting;
             i.FallSpeed = d.FallSpeed;
             i.resolveParts = [&i, d] {
- ResolveCommon(i, d);
+                ResolveCommon(i, d);
                 Part(i.Object(), d, "spriteRenderer", i.spriteRenderer);
                 Part(i.Object(), d, "Shadow", i.Shadow);
                 if (auto it = d.parts.find("offsetTransform"); it != d.parts.end())
