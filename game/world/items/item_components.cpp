@@ -325,16 +325,15 @@ void RegisterItemComponents(engine::ComponentFactory& c) {
             Part(i.Object(), d, "screen", i.screen);
         };
     });
-    Register<HouseGlowingLight>(c, "HouseGlowingLight",
-                                {false, {"offSprite", "onSprite"}, {"onSoundType", "offSoundType"}, {}},
+    Register<HouseGlowingLight>(c, "HouseGlowingLight", {false, {"unlit", "lit"}, {"onSoundType", "offSoundType"}, {}},
                                 [](HouseGlowingLight& i, const ItemDef& d) {
                                     ApplyCommon(i, d);
                                     i.onSoundType = SoundOr(d, "onSoundType", i.onSoundType);
                                     i.offSoundType = SoundOr(d, "offSoundType", i.offSoundType);
                                     i.resolveParts = [&i, d] {
                                         ResolveCommon(i, d);
-                                        Part(i.Object(), d, "offSprite", i.offSprite);
-                                        Part(i.Object(), d, "onSprite", i.onSprite);
+                                        Part(i.Object(), d, "unlit", i.offSprite);
+                                        Part(i.Object(), d, "lit", i.onSprite);
                                     };
                                 });
     Register<HouseFruit>(c, "HouseFruit", {false, {"spriteRenderer"}, {}, {"foodType"}},

@@ -74,7 +74,8 @@ std::string Obj(const char* kind, const char* id, float x, float y, const std::s
            extra + R"(}, {"type": "Collider2D", "size": [2, 2]}], "children": )" + children + "}";
 }
 
-const char* kSprite = R"([{"name": "Picture", "components": [{"type": "SpriteRenderer", "image": "p", "sortingOrder": 7}]}])";
+const char* kSprite =
+    R"([{"name": "Picture", "components": [{"type": "SpriteRenderer", "image": "p", "sortingOrder": 7}]}])";
 
 struct ItemsTest : ::testing::Test {
     TestWorld world{
@@ -116,7 +117,7 @@ struct ItemsTest : ::testing::Test {
 
 TEST_F(ItemsTest, AShopItemNotBoughtIsHiddenAndCannotBeTappedUntilBoughtAndRestarted) {
     Furnish({Item(R"({"name": "Light", "position": [2, -4], "components": [
-        {"type": "HouseGlowingLight", "UniqueId": "item.lamp", "onSprite": "On"},
+        {"type": "HouseGlowingLight", "UniqueId": "item.lamp", "lit": "On"},
         {"type": "Collider2D", "size": [2, 2]}],
         "children": [{"name": "On", "components": [{"type": "SpriteRenderer", "image": "lit"}]}]})")});
     world.Start();
@@ -194,8 +195,11 @@ TEST_F(ItemsTest, TheOvenGoesRoundOnOpenCloseAndNeverBackToOff) {
         const char* animation;
         const char* sound;
     };
-    const Step steps[] = {{1, "On", "play OvenTurnOnOff"}, {2, "Open", "play OpenOven"}, {3, "Close", "play CloseOven"},
-                          {1, "On", "play OvenTurnOnOff"}, {2, "Open", "play OpenOven"}};
+    const Step steps[] = {{1, "On", "play OvenTurnOnOff"},
+                          {2, "Open", "play OpenOven"},
+                          {3, "Close", "play CloseOven"},
+                          {1, "On", "play OvenTurnOnOff"},
+                          {2, "Open", "play OpenOven"}};
     for (const Step& s : steps) {
         world.sounds.calls.clear();
         Tap({2, -4});
@@ -326,12 +330,12 @@ std::vector<engine::ObjectDef> DiscoFurniture() {
         {"name": "F1", "components": [{"type": "SpriteRenderer", "image": "f1"}]},
         {"name": "F2", "components": [{"type": "SpriteRenderer", "image": "f2"}]}])";
     // The floor comes after the booth, so that its start step runs after the booth's.
-    return {Item(Obj("HouseDjBooth", "item.dj", 2, -4, R"(, "needType": "Bored", "dancingFloor": "item.floor")",
-                     kSprite)),
-            Item(R"({"name": "Floor", "position": [-4, -6], "components": [{"type": "HouseDancingFloor",
+    return {
+        Item(Obj("HouseDjBooth", "item.dj", 2, -4, R"(, "needType": "Bored", "dancingFloor": "item.floor")", kSprite)),
+        Item(R"({"name": "Floor", "position": [-4, -6], "components": [{"type": "HouseDancingFloor",
                 "UniqueId": "item.floor", "SoldInTheShop": false, "offState": "Off", "frames": ["F1", "F2"]}],
                 "children": )" +
-                 std::string(frames) + "}")};
+             std::string(frames) + "}")};
 }
 
 TEST_F(ItemsTest, ABoredAnimalRestoredOnTheDjBoothKeepsTheFloorLitWhateverOrderTheyStartIn) {
@@ -433,10 +437,10 @@ TEST_F(ItemsTest, SeatReactionsOfTheBarBathtubAndCouch) {
 }
 
 std::string Ball(float fallSpeed, float x = 2) {
-    return Obj("MovableInteractionObject", "item.ball", x, -4,
-               R"(, "Shadow": "Shadow", "LandingSound": "DaycareBallHitGround", "FallSpeed": )" +
-                   std::to_string(fallSpeed),
-               R"([{"name": "Picture", "components": [{"type": "SpriteRenderer", "image": "ball"}]},
+    return Obj(
+        "MovableInteractionObject", "item.ball", x, -4,
+        R"(, "Shadow": "Shadow", "LandingSound": "DaycareBallHitGround", "FallSpeed": )" + std::to_string(fallSpeed),
+        R"([{"name": "Picture", "components": [{"type": "SpriteRenderer", "image": "ball"}]},
                    {"name": "Shadow", "position": [0, -0.5], "components": [{"type": "SpriteRenderer",
                     "image": "shadow", "color": [0, 0, 0, 0.5]}]}])");
 }
