@@ -1,5 +1,5 @@
 """Writes every picture of the game as SVG into content/art/, and the creatures' skeletons, cut
-into parts under content/art/creatures/<kind>/, into content/skeletons/.
+into parts under content/art/creatures/<kind>/, and the items' skeletons into content/skeletons/.
 
 Run it by hand after changing a drawing and commit what it writes; the build reads only the
 committed files.    python3 content/tools/make_art.py [content folder] [kind ...]
@@ -12,6 +12,7 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import creatures  # noqa: E402
+import furniture  # noqa: E402
 import items  # noqa: E402
 import needs  # noqa: E402
 import rigs  # noqa: E402
@@ -51,6 +52,8 @@ def pictures():
         drawn = draw()
         defs, body = drawn if isinstance(drawn, tuple) else ("", drawn)
         yield name, document(w, h, SPRITE_DENSITY, body, defs)
+    for name, (w, h, draw) in furniture.PICTURES.items():
+        yield name, document(w, h, SPRITE_DENSITY, draw())
     nests = nest_offsets()
     for name, draw in rooms.BACKGROUNDS.items():
         drawn = draw(nests[name])
@@ -86,6 +89,7 @@ def main():
     art, docs = skeletons(kinds)
     for name, text in art.items():
         write(os.path.join(out, "art", f"{name}.svg"), text)
+    docs.update({name: rig() for name, rig in furniture.SKELETONS.items()})
     for name, doc in docs.items():
         write(os.path.join(out, "skeletons", f"{name}.skeleton.json"), json.dumps(doc, indent=1) + "\n")
 

@@ -102,6 +102,11 @@ void Collider2D::SetSize(core::Vec2 size) {
     RebuildFixture();
 }
 
+void Collider2D::SetOffset(core::Vec2 offset) {
+    _def.offset = offset;
+    RebuildFixture();
+}
+
 void Collider2D::SetBodyType(BodyType type) {
     _def.bodyType = type;
     if (_body) _body->body->SetType(NativeType(type));

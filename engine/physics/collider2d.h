@@ -51,6 +51,7 @@ public:
     core::Vec2 Size() const { return _def.size; }
     core::Vec2 Offset() const { return _def.offset; }
     void SetSize(core::Vec2 size);
+    void SetOffset(core::Vec2 offset);
     void SetBodyType(BodyType type);
     // World-space centre of the shape.
     core::Vec2 WorldCenter() const;

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/loop/built_in_components.h"
+#include "engine/scene/component_factory.h"
+#include "game/world/house_components.h"
 #include "platform/json/json.h"
 #include "platform/json/json_readers.h"
 
@@ -248,6 +251,17 @@ GrowFormula Formula(ContentReader& r, const Json& j, const std::string& at) {
     return f;
 }
 
+// The component types content may name in an object tree.
+const engine::ComponentFactory& ContentComponents() {
+    static const engine::ComponentFactory factory = [] {
+        engine::ComponentFactory f;
+        engine::RegisterBuiltInComponents(f);
+        RegisterHouseComponents(f);
+        return f;
+    }();
+    return factory;
+}
+
 RoomContent Room(ContentReader& r, const Json& j, const std::string& at) {
     RoomContent room;
     room.name = r.Required<std::string>(j, at, "name");
@@ -282,6 +296,16 @@ RoomContent Room(ContentReader& r, const Json& j, const std::string& at) {
         p.position = r.Required<core::Vec3>(dec, where, "position");
         p.sortingOrder = r.Optional<std::int32_t>(dec, where, "sortingOrder", -500);
         room.decorations.push_back(p);
+    });
+    r.OptionalArray(j, at, "items", [&](const Json& item, const std::string& where) {
+        auto def = engine::ReadObjectDef(item, ContentComponents());
+        if (!def) {
+            std::string error = def.error().Text();
+            // The reader's locations start at the tree's own "$".
+            r.Problem(where, error.starts_with("$") ? error.substr(1) : error);
+            return;
+        }
+        room.items.push_back(std::move(def).value());
     });
     return room;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/result.h"
+#include "engine/scene/object_def.h"
 #include "game/world/all_formulas_container.h"
 #include "game/world/room_data.h"
 
@@ -29,6 +30,9 @@ struct RoomContent {
     SpriteArt nestBack, nestFront;
     SpriteArt background;
     std::vector<PlacedArt> decorations;
+    // The furniture: object trees whose components are the engine's and the house's own types,
+    // placed in world units like the decorations.
+    std::vector<engine::ObjectDef> items;
 };
 
 // Everything authored that the game reads at start, from the content folder.

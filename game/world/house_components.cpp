@@ -5,6 +5,7 @@
 #include "game/world/developed_stage.h"
 #include "game/world/growing_animal.h"
 #include "game/world/house_nest.h"
+#include "game/world/items/item_components.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,7 @@ core::Result<Def> ReadEmpty(const engine::Json& json) {
 }  // namespace
 
 void RegisterHouseComponents(engine::ComponentFactory& components) {
+    RegisterItemComponents(components);
     components.Register<HouseNestDef>("HouseNest", ReadNest,
                                       [](engine::SceneObject& o, const HouseNestDef& d) -> engine::Behaviour& {
                                           auto& nest = o.AddComponent<HouseNest>();

@@ -17,7 +17,8 @@ struct HouseNestDef {
 struct GrowingAnimalDef {};
 struct DevelopedStageDef {};
 
-// Registers the house's component types ("HouseNest", "GrowingAnimal", "DevelopedStage") so that
+// Registers the house's component types ("HouseNest", "GrowingAnimal", "DevelopedStage" and the
+// items) so that
 // definitions, written in code or read from content, can name them. Registering again replaces.
 void RegisterHouseComponents(engine::ComponentFactory& components);
 

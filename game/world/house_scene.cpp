@@ -12,6 +12,7 @@
 #include "game/world/house_input.h"
 #include "game/world/house_nest.h"
 #include "game/world/house_scene_def.h"
+#include "game/world/savable_object.h"
 
 namespace game {
 namespace {
@@ -85,6 +86,11 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
         RoomData data = room.data;
         for (HouseNest* nest : roomObject.GetComponentsInChildren<HouseNest>(true))
             data.nests.push_back(engine::MakeRef(nest));
+        // In the order of the content: the saved states are applied, and the items start, in it.
+        for (SavableObject* item : roomObject.GetComponentsInChildren<SavableObject>(true)) {
+            item->room = room.data.roomRarity;
+            house.savableObjects.push_back(engine::MakeRef(item));
+        }
         house.roomDatas.push_back(std::move(data));
     }
 }

@@ -87,6 +87,11 @@ engine::ObjectDef RoomObjectDef(const RoomContent& room) {
     for (const PlacedArt& dec : room.decorations)
         def.children.push_back(WithSprite(dec.art.image, dec.art, dec.sortingOrder, dec.position - center));
 
+    for (engine::ObjectDef item : room.items) {
+        item.position = item.position - center;
+        def.children.push_back(std::move(item));
+    }
+
     int index = 1;
     for (const NestContent& n : room.nests) {
         engine::ObjectDef nest = Named("Nest " + std::to_string(index++), n.position - center);

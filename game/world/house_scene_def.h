@@ -12,7 +12,7 @@ namespace game {
 engine::ObjectDef CameraObjectDef(const GameContent& content);
 // "Canvas" with the screen layers the overlays are created under.
 engine::ObjectDef CanvasObjectDef();
-// "Room <name>" at the room's centre: its background, decorations and numbered nests.
+// "Room <name>" at the room's centre: its background, decorations, items and numbered nests.
 engine::ObjectDef RoomObjectDef(const RoomContent& room);
 // A formula's animal: the animal, its "DevelopedStage" with a hit box, and its three looks
 // ("Egg", "Baby", "Adult") as skeletons.

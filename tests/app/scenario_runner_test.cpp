@@ -244,6 +244,19 @@ TEST(ScenarioEndToEnd, AnEggIsTappedOpenFedTwiceAndHatchedEarlyForFiftyCoins) {
     }
 }
 
+TEST(ScenarioEndToEnd, ABabyDraggedOntoTheItemThatMeetsItsNeedIsPaidEnergyWhenItsStayEnds) {
+    RunResult run = RunNestling(Scenario("need_met_on_item.txt"), WorkDir("need"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 3u);
+    const Json &before = run.dumps[0], &seated = run.dumps[1], &after = run.dumps[2];
+    ASSERT_EQ(before["animals"][0]["need"], 2);  // bored
+    EXPECT_EQ(seated["animals"][0]["item"], "item.daycare.rocking_horse");
+    EXPECT_EQ(seated["energy"], before["energy"]);
+    EXPECT_EQ(after["animals"][0]["item"], "");
+    EXPECT_EQ(after["animals"][0]["need"], 0);
+    EXPECT_EQ(after["energy"].get<int>(), before["energy"].get<int>() + 1);
+}
+
 TEST(ScenarioEndToEnd, ABadLineStopsWithItsNumberAndExitCodeTwo) {
     struct Case {
         const char* script;

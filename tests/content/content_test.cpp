@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,28 @@ private:
 TEST_F(ShippedContent, CatalogueMeetsTheGamesRules) { EXPECT_THAT(CheckCatalogue(content.catalogue), IsEmpty()); }
 
 TEST_F(ShippedContent, RoomsMeetTheGamesRules) { EXPECT_THAT(CheckRooms(content), IsEmpty()); }
+
+// The game is playable before anything is bought: every need a room can draw is served there by
+// an item that is not sold in the shop. Item ids are saved, so none may repeat.
+TEST_F(ShippedContent, EveryNeedOfARoomIsServedThereByAnItemThatNeedsNoBuying) {
+    const char* needNames[] = {"Unknown", "Hungry", "Bored", "Sleepy", "Bathtub", "Toilet"};
+    std::vector<std::string> ids;
+    for (const json& room : rooms["rooms"]) {
+        SCOPED_TRACE(room["name"].get<std::string>());
+        std::vector<std::string> served;
+        std::function<void(const json&)> walk = [&](const json& object) {
+            for (const json& c : object.value("components", json::array())) {
+                if (c.contains("UniqueId") && c["type"] != "HouseNest") ids.push_back(c["UniqueId"]);
+                if (c.contains("needType") && !c.value("SoldInTheShop", true)) served.push_back(c["needType"]);
+            }
+            for (const json& child : object.value("children", json::array())) walk(child);
+        };
+        for (const json& item : room.value("items", json::array())) walk(item);
+        for (const json& need : room["needs"]) EXPECT_THAT(served, Contains(needNames[need.get<int>()]));
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+}
 
 TEST_F(ShippedContent, EveryPictureKeyHasAnAuthoredPicture) {
     auto exists = [&](const std::string& key) { return fs::is_regular_file(ArtDir() / (key + ".svg")); };

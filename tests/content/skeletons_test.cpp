@@ -55,9 +55,13 @@ TEST(CreatureSkeletons, EveryDocumentReadsAndHasItsStagesAnimationsAndPictures) 
     for (const auto& entry : fs::directory_iterator(content / "skeletons")) {
         const std::string file = entry.path().filename().string();
         SCOPED_TRACE(file);
+        // House items have skeletons of their own, named after the item; the rest are creatures'.
+        const bool item = file.starts_with("item_");
         const Stage* stage = StageOf(file);
-        ASSERT_NE(stage, nullptr) << "a skeleton is named <kind>_egg, _baby or _adult";
-        ++perStage[stage->suffix];
+        if (!item) {
+            ASSERT_NE(stage, nullptr) << "a skeleton is named <kind>_egg, _baby or _adult, or item_<item>";
+            ++perStage[stage->suffix];
+        }
 
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream text;
@@ -67,7 +71,7 @@ TEST(CreatureSkeletons, EveryDocumentReadsAndHasItsStagesAnimationsAndPictures) 
         auto data = engine::ReadSkeletonData(*json);
         ASSERT_TRUE(data) << data.error().detail;
 
-        for (const std::string& name : stage->animations) {
+        for (const std::string& name : item ? std::vector<std::string>{} : stage->animations) {
             const engine::AnimationData* animation = data->FindAnimation(name);
             EXPECT_NE(animation, nullptr) << "missing \"" << name << "\"";
             if (animation && !stage->loops.contains(name)) {

@@ -4,6 +4,7 @@
 
 #include "engine/render/renderer.h"
 #include "fixture/test_world.h"
+#include "game/world/savable_object.h"
 
 namespace game {
 namespace {
@@ -29,8 +30,18 @@ TEST(HouseSceneTest, EveryDecorationStandsWhereAuthoredInsideItsOwnRoom) {
         std::vector<core::Vec3> placed;
         for (engine::SceneObject* child : roomObject->Children())
             if (child->Name() != "Background" && child->Name().rfind("Nest ", 0) != 0 &&
-                child->GetComponent<engine::SpriteRenderer>())
+                !child->GetComponent<SavableObject>() && child->GetComponent<engine::SpriteRenderer>())
                 placed.push_back(child->WorldPosition());
+        // The items stand in their own room too, where the content puts them.
+        ASSERT_EQ(roomObject->GetComponentsInChildren<SavableObject>(true).size(), room.items.size());
+        for (const engine::ObjectDef& item : room.items) {
+            SCOPED_TRACE(item.name);
+            engine::SceneObject* made = roomObject->Find(item.name);
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->WorldPosition(), item.position);
+            EXPECT_GE(item.position.x, room.data.cameraBorderLeft.x - 9);
+            EXPECT_LE(item.position.x, room.data.cameraBorderRight.x + 9);
+        }
         ASSERT_EQ(placed.size(), room.decorations.size());
         for (std::size_t i = 0; i < placed.size(); ++i) {
             SCOPED_TRACE(room.decorations[i].art.image);
