@@ -79,8 +79,10 @@ engine::SkeletonAnimation* DevelopedStage::VisibleLook() const {
 
 // ---- start and destroy ------------------------------------------------------------------------
 
+core::Vec3 DevelopedStage::TargetPos() const { return _targetSet ? _targetPos : Object().WorldPosition(); }
+
 void DevelopedStage::Start() {
-    _targetPos = Object().WorldPosition();
+    SetTargetPos(Object().WorldPosition());
     CreateShadow();
     const GrowFormula* formula = Formula();
     if (state.EggHatchTime == 0 && formula)
@@ -228,7 +230,7 @@ void DevelopedStage::UpdateMovement() {
         core::Random& random = GetEngine().GetRandom();
         float x = random.Range(floor.Left(), floor.Right());
         float y = random.Range(floor.Bottom(), floor.Top());
-        _targetPos = {x, std::min(y, FloorTopAt(x)), 0};
+        SetTargetPos({x, std::min(y, FloorTopAt(x)), 0});
         target = _targetPos;
     }
 
@@ -678,9 +680,9 @@ void DevelopedStage::OnDrop(ISelectable* hovered) {
     }
     core::Vec3 p = Object().WorldPosition();
     if (_roomData && !IsPointOnGround(p, *_roomData))
-        _targetPos = GetClosestGroundPoint(p, *_roomData);
+        SetTargetPos(GetClosestGroundPoint(p, *_roomData));
     else
-        _targetPos = p;
+        SetTargetPos(p);
 }
 
 }  // namespace game

@@ -70,8 +70,13 @@ public:
     bool IsMasked() const { return _masked; }
 
     // Where the animal walks to; saved as its position.
-    core::Vec3 TargetPos() const { return _targetPos; }
-    void SetTargetPos(core::Vec3 p) { _targetPos = p; }
+    // Until its start step the animal has no walk target of its own: it stands where it was put
+    // (a save in that moment must keep that place, not the origin).
+    core::Vec3 TargetPos() const;
+    void SetTargetPos(core::Vec3 p) {
+        _targetPos = p;
+        _targetSet = true;
+    }
     float DropSpeed() const { return _dropSpeed; }
     const std::vector<Need>& AvailableNeeds() const { return _availableNeeds; }
     const RoomData* Room() const { return _roomData; }
@@ -102,6 +107,7 @@ private:
     bool IsDragged() const;
 
     core::Vec3 _targetPos;
+    bool _targetSet = false;
     float _dropSpeed = 40;
     float _shadowMaxDistance = 10;
     std::vector<Need> _availableNeeds;

@@ -247,7 +247,7 @@ TEST(ScenarioEndToEnd, AnEggIsTappedOpenFedTwiceAndHatchedEarlyForFiftyCoins) {
 TEST(ScenarioEndToEnd, ABabyDraggedOntoTheItemThatMeetsItsNeedIsPaidEnergyWhenItsStayEnds) {
     RunResult run = RunNestling(Scenario("need_met_on_item.txt"), WorkDir("need"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_EQ(run.dumps.size(), 3u);
+    ASSERT_EQ(run.dumps.size(), 6u);
     const Json &before = run.dumps[0], &seated = run.dumps[1], &after = run.dumps[2];
     ASSERT_EQ(before["animals"][0]["need"], 2);  // bored
     EXPECT_EQ(seated["animals"][0]["item"], "item.daycare.rocking_horse");
@@ -255,6 +255,19 @@ TEST(ScenarioEndToEnd, ABabyDraggedOntoTheItemThatMeetsItsNeedIsPaidEnergyWhenIt
     EXPECT_EQ(after["animals"][0]["item"], "");
     EXPECT_EQ(after["animals"][0]["need"], 0);
     EXPECT_EQ(after["energy"].get<int>(), before["energy"].get<int>() + 1);
+
+    // What a relaunch finds is what was saved: every saved field of the house, its animals and its
+    // items (an animal stands at its walk target, which is what the save keeps as its place).
+    auto saved = [](Json dump) {
+        dump.erase("log");
+        dump.erase("openScreens");
+        for (Json& animal : dump["animals"]) animal.erase("pos");
+        return dump;
+    };
+    const Json &savedGame = run.dumps[3], &relaunched = run.dumps[4], &relaunchedAgain = run.dumps[5];
+    EXPECT_EQ(saved(relaunched), saved(savedGame));
+    EXPECT_EQ(saved(relaunchedAgain), saved(savedGame))
+        << "a save before the first frame after a relaunch must not move the animals to the origin";
 }
 
 TEST(ScenarioEndToEnd, ABadLineStopsWithItsNumberAndExitCodeTwo) {
