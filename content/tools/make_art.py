@@ -91,7 +91,9 @@ def main():
         write(os.path.join(out, "art", f"{name}.svg"), text)
     docs.update({name: rig() for name, rig in furniture.SKELETONS.items()})
     for name, doc in docs.items():
-        write(os.path.join(out, "skeletons", f"{name}.skeleton.json"), json.dumps(doc, indent=1) + "\n")
+        # Compact: a relaunch reads every kind's three rigs, and the indentation was more than half of the bytes.
+        text = json.dumps(doc, separators=(",", ":")) + "\n"
+        write(os.path.join(out, "skeletons", f"{name}.skeleton.json"), text)
 
 
 if __name__ == "__main__":
