@@ -35,7 +35,9 @@ engine::Ref<T> RefIn(const engine::SceneObject& parent, std::string_view path) {
 }  // namespace
 
 GrowingAnimal& InstantiateAnimal(engine::Scene& scene, const GrowFormula& formula, engine::SceneObject* parent) {
-    RegisterHouseComponents(scene.GetEngine().Components());
+    // Registered once per factory: a relaunch instantiates every saved animal through here.
+    if (engine::ComponentFactory& components = scene.GetEngine().Components(); !components.Has("DevelopedStage"))
+        RegisterHouseComponents(components);
     engine::SceneObject& root = Make(scene, AnimalObjectDef(formula), parent);
     GrowingAnimal* animal = root.GetComponent<GrowingAnimal>();
     if (!animal) animal = &root.AddComponent<GrowingAnimal>();
