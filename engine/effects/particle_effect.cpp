@@ -17,7 +17,7 @@ ParticleEffect::ParticleEffect(const ParticleEffectDef& def)
 }
 
 void ParticleEffect::Awake() {
-    if (_def.seed == 0) _random.Seed(static_cast<std::uint64_t>(GetEngine().GetRandom().Range(1, INT_MAX)));
+    if (_def.seed == 0) _random.Seed(static_cast<std::uint64_t>(GetEngine().CosmeticRandom().Range(1, INT_MAX)));
     if (_def.playOnAwake) Play();
 }
 

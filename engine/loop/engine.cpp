@@ -15,6 +15,7 @@ namespace engine {
 Engine::Engine(const EngineOptions& options)
     : _clock(options.utcStart),
       _random(options.seed),
+      _cosmeticRandom(options.seed ^ 0x9e3779b97f4a7c15ull),
       _screen(options.screen),
       _queue(std::make_unique<core::MainThreadQueue>()),
       _frames(std::make_unique<core::FrameScheduler>()),

@@ -45,6 +45,9 @@ public:
 
     core::Clock& GetClock() { return _clock; }
     core::Random& GetRandom() { return _random; }
+    // Draws for looks only (particles): kept apart so that adding an effect never changes what the
+    // game's own draws give for the same seed.
+    core::Random& CosmeticRandom() { return _cosmeticRandom; }
     PointerInput& Input() { return _input; }
     Screen& GetScreen() { return _screen; }
     const Screen& GetScreen() const { return _screen; }
@@ -83,6 +86,7 @@ public:
 private:
     core::Clock _clock;
     core::Random _random;
+    core::Random _cosmeticRandom;
     PointerInput _input;
     Screen _screen;
     std::unique_ptr<core::MainThreadQueue> _queue;

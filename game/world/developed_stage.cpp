@@ -413,27 +413,14 @@ int DevelopedStage::GetSortingOrder() {
 
 core::Vec3 DevelopedStage::EffectPoint() const { return Object().WorldPosition() + core::Vec3{0, kEffectHeight, -1}; }
 
-engine::ObjectRef DevelopedStage::CreateEffect(const char* name, core::Vec3 position, int sortingOrder, bool looping) {
-    engine::ParticleEffectDef def;
-    def.sortingOrder = sortingOrder;
-    def.looping = looping;
-    def.burst = looping ? 0 : 12;
-    def.rate = looping ? 6 : 0;
-    def.duration = looping ? 1 : 0.1f;
-    def.lifetime = {0.5f, 1.0f};
-    def.speed = {1, 3};
-    def.spread = 180;
-    def.size = {0.25f, 0.05f};
-    def.destroyWhenDone = !looping;
-    engine::SceneObject& o = GetScene().CreateObject(name);
-    o.SetWorldPosition(position);
-    o.AddComponent<engine::ParticleEffect>(def);
-    return o.Handle();
+engine::ObjectRef DevelopedStage::CreateEffect(std::string_view name, core::Vec3 position, int sortingOrder) {
+    House* house = GetHouse();
+    return house ? house->CreateEffect(name, position, sortingOrder) : engine::ObjectRef();
 }
 
 void DevelopedStage::ShowEggUpgradeEffect() {
     if (!_eggUpgradeParticle)
-        _eggUpgradeParticle = CreateEffect("EggUpgradeParticle", EffectPoint(), GetSortingOrder() + 1, true);
+        _eggUpgradeParticle = CreateEffect("eggUpgradeParticle", EffectPoint(), GetSortingOrder() + 1);
     if (engine::SceneObject* o = _eggUpgradeParticle.Get()) o->SetActive(true);
 }
 
@@ -465,7 +452,7 @@ void DevelopedStage::OnClick() {
             sounds->PlaySound(SoundType::TapOnEggCrackAndStars);
             sounds->VibratePop();
         }
-        CreateEffect("EggClickParticle", EffectPoint(), GetSortingOrder() + 1, false);
+        CreateEffect("eggClickParticle", EffectPoint(), GetSortingOrder() + 1);
         if (state.CurrentEggClicks >= kTapsToHatch) {
             state.CurrentStage = Stage::Hatched;
             const GrowFormula* formula = Formula();
@@ -556,7 +543,7 @@ void DevelopedStage::UpgradeToEarlyHatchedStage() {
         if (HouseNest* nest = animal->HouseNest.Get()) nest->SetAnimal(nullptr);
     state.CurrentStage = Stage::EarlyHatched;
     UpdateVisualStage();
-    CreateEffect("CoinExplosionParticle", EffectPoint(), GetSortingOrder() + 1, false);
+    CreateEffect("coinExplosionParticle", EffectPoint(), GetSortingOrder() + 1);
     if (!house) return;
     house->AddCurrency(CurrencyType::Coins, kEarlyHatchCoins, CurrencySources::animal_levelup,
                        {CurrencyAnimationType::FlyTo, Object().WorldPosition(), 3});
@@ -641,7 +628,7 @@ void DevelopedStage::RewardPlayerForTakingCare() {
                            {CurrencyAnimationType::Pop, pos, 1});
         return;
     }
-    CreateEffect("EnergyExplosionParticle", pos, GetSortingOrder() + 1, false);
+    CreateEffect("energyExplosionParticle", pos, GetSortingOrder() + 1);
     house->AddCurrency(CurrencyType::Energy, 1, CurrencySources::animal_taking_care,
                        {CurrencyAnimationType::FlyTo, pos + core::Vec3{0, kEnergyFlyHeight, 0}, 1});
 }

@@ -102,7 +102,7 @@ private:
     void ShowEggUpgradeEffect();
     void DestroyOverlay(engine::ObjectRef& overlay);
     core::Vec3 EffectPoint() const;
-    engine::ObjectRef CreateEffect(const char* name, core::Vec3 position, int sortingOrder, bool looping);
+    engine::ObjectRef CreateEffect(std::string_view name, core::Vec3 position, int sortingOrder);
     float FloorTopAt(float x) const;
     bool IsDragged() const;
 

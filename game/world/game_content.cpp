@@ -262,6 +262,18 @@ const engine::ComponentFactory& ContentComponents() {
     return factory;
 }
 
+// An authored object tree, or nothing with its problems noted.
+std::optional<engine::ObjectDef> ObjectTree(ContentReader& r, const Json& json, const std::string& where) {
+    auto def = engine::ReadObjectDef(json, ContentComponents());
+    if (!def) {
+        std::string error = def.error().Text();
+        // The reader's locations start at the tree's own "$".
+        r.Problem(where, error.starts_with("$") ? error.substr(1) : error);
+        return std::nullopt;
+    }
+    return std::move(def).value();
+}
+
 RoomContent Room(ContentReader& r, const Json& j, const std::string& at) {
     RoomContent room;
     room.name = r.Required<std::string>(j, at, "name");
@@ -298,14 +310,7 @@ RoomContent Room(ContentReader& r, const Json& j, const std::string& at) {
         room.decorations.push_back(p);
     });
     r.OptionalArray(j, at, "items", [&](const Json& item, const std::string& where) {
-        auto def = engine::ReadObjectDef(item, ContentComponents());
-        if (!def) {
-            std::string error = def.error().Text();
-            // The reader's locations start at the tree's own "$".
-            r.Problem(where, error.starts_with("$") ? error.substr(1) : error);
-            return;
-        }
-        room.items.push_back(std::move(def).value());
+        if (auto def = ObjectTree(r, item, where)) room.items.push_back(std::move(*def));
     });
     return room;
 }
@@ -338,7 +343,8 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 }  // namespace
 
-core::Result<GameContent> ParseGameContent(const std::string& catalogueJson, const std::string& roomsJson) {
+core::Result<GameContent> ParseGameContent(const std::string& catalogueJson, const std::string& roomsJson,
+                                           const std::string& effectsJson) {
     GameContent content;
     std::vector<std::string> problems;
 
@@ -362,6 +368,15 @@ core::Result<GameContent> ParseGameContent(const std::string& catalogueJson, con
                          [&](const Json& room, const std::string& at) { content.rooms.push_back(Room(rr, room, at)); });
     }
 
+    if (!effectsJson.empty()) {
+        ContentReader er("effects.json", problems);
+        if (auto effects = Document(er, effectsJson)) {
+            er.RequiredArray(*effects, "$", "effects", [&](const Json& e, const std::string& at) {
+                if (auto def = ObjectTree(er, e, at)) content.effects.push_back(std::move(*def));
+            });
+        }
+    }
+
     if (!problems.empty()) return core::Fail(core::ErrorCode::Corrupted, JoinLines(problems));
     return content;
 }
@@ -369,10 +384,11 @@ core::Result<GameContent> ParseGameContent(const std::string& catalogueJson, con
 core::Result<GameContent> LoadGameContent(const std::string& directory) {
     auto catalogue = ReadFile(directory + "/catalogue.json");
     auto rooms = ReadFile(directory + "/rooms.json");
-    if (!catalogue || !rooms)
-        return core::Fail(core::ErrorCode::NotFound,
-                          "cannot read the game content in " + directory + " (catalogue.json, rooms.json)");
-    auto content = ParseGameContent(*catalogue, *rooms);
+    auto effects = ReadFile(directory + "/effects.json");
+    if (!catalogue || !rooms || !effects)
+        return core::Fail(core::ErrorCode::NotFound, "cannot read the game content in " + directory +
+                                                         " (catalogue.json, rooms.json, effects.json)");
+    auto content = ParseGameContent(*catalogue, *rooms, *effects);
     if (!content) return core::Fail(core::ErrorCode::Corrupted, directory + ":\n" + content.error().detail);
     content->directory = directory;
     return content;

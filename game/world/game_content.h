@@ -41,13 +41,17 @@ struct GameContent {
     AllFormulasContainer catalogue;
     float cameraOrthographicSize = 10;
     std::vector<RoomContent> rooms;
+    // The effect templates by name (coin bursts, sparkles, leaves...), from effects.json.
+    std::vector<engine::ObjectDef> effects;
 };
 
-// Reads catalogue.json and rooms.json from `directory`. A file that cannot be read fails with
+// Reads catalogue.json, rooms.json and effects.json from `directory`. A file that cannot be read fails with
 // NotFound; content that does not read as the game's fails with Corrupted, its detail listing
 // every problem on a line of its own as "<file>: $.<location>: <problem>".
 core::Result<GameContent> LoadGameContent(const std::string& directory);
 // The same from JSON texts (tests build small catalogues this way).
-core::Result<GameContent> ParseGameContent(const std::string& catalogueJson, const std::string& roomsJson);
+// An empty `effectsJson` means no effects.
+core::Result<GameContent> ParseGameContent(const std::string& catalogueJson, const std::string& roomsJson,
+                                           const std::string& effectsJson = "");
 
 }  // namespace game

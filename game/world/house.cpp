@@ -7,6 +7,8 @@
 #include "core/tasks/timers.h"
 #include "engine/loop/engine.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object_def.h"
 #include "engine/scene/scene.h"
 #include "game/services/ad_policy.h"
 #include "game/services/sound_player.h"
@@ -219,6 +221,39 @@ std::vector<GrowingAnimal*> House::LiveAnimals() const {
     return out;
 }
 
+// ---- effects ----------------------------------------------------------------------------------
+
+engine::ObjectRef House::CreateEffect(std::string_view name, core::Vec3 worldPosition, int sortingOrder,
+                                      engine::SceneObject* parent) {
+    const engine::ObjectDef* def = nullptr;
+    if (effectTemplates)
+        for (const engine::ObjectDef& d : *effectTemplates)
+            if (d.name == name) def = &d;
+    if (!def) {
+        core::Log::Warning("No effect \"" + std::string(name) + "\" in the content.");
+        return {};
+    }
+    auto made = engine::Instantiate(GetScene(), *def, parent);
+    if (!made) {
+        core::Log::Warning("The effect \"" + std::string(name) + "\" could not be made: " + made.error().Text());
+        return {};
+    }
+    engine::SceneObject& effect = **made;
+    bool screen = false;
+    for (engine::Renderer* r : effect.GetComponentsInChildren<engine::Renderer>(true)) {
+        r->sortingOrder = sortingOrder;
+        screen = screen || r->space == engine::DrawSpace::Screen;
+    }
+    GameCamera* cam = Camera();
+    if (screen && cam && cam->camera) {
+        core::Vec2 p = cam->camera->WorldToScreen(worldPosition);
+        effect.SetWorldPosition({p.x, p.y, 0});
+    } else {
+        effect.SetWorldPosition(worldPosition);
+    }
+    return effect.Handle();
+}
+
 // ---- currencies -------------------------------------------------------------------------------
 
 void House::AddCurrency(CurrencyType type, int amount, CurrencySources analyticsParameter,
@@ -230,12 +265,7 @@ void House::AddCurrency(CurrencyType type, int amount, CurrencySources analytics
     } else {
         if (services.analytics) services.analytics->LogCoinsEarned(analyticsParameter, amount);
         if (flies && uiParticlesParent) {
-            engine::SceneObject& effect = GetScene().CreateObject("CoinsCollectParticle", uiParticlesParent.Get());
-            effect.SetWorldPosition(animation.position);
-            engine::ObjectRef handle = effect.Handle();
-            GetEngine().GetTimers().After(effect.Lifetime(), 1.0, [handle] {
-                if (auto* o = handle.Get()) o->GetScene().Destroy(*o);
-            });
+            CreateEffect("coinsCollectParticleUI", animation.position, 0, uiParticlesParent.Get());
         }
     }
     if (services.screens) services.screens->RefreshCurrencyDisplays(1.0f);

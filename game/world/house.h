@@ -7,6 +7,7 @@
 #include "core/math.h"
 #include "core/ticks.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/object_def.h"
 #include "engine/scene/object_ref.h"
 #include "game/services/game_analytics.h"
 #include "game/services/house_screens.h"
@@ -53,6 +54,7 @@ public:
     std::vector<RoomData> roomDatas;
     engine::ObjectRef eggTimerParent, emoticonsParent, upgradeButtonParent, uiParticlesParent;
     std::vector<engine::Ref<HouseNest>> hideBannerWhenOccupied;
+    const std::vector<engine::ObjectDef>* effectTemplates = nullptr;
     // Copies a formula's animal template into the scene.
     std::function<GrowingAnimal&(const GrowFormula&)> instantiateAnimal;
     HouseServices services;
@@ -89,6 +91,12 @@ public:
     engine::ObjectRef CreateEmoticonsPanel(DevelopedStage& animal);
     engine::ObjectRef CreateUpgradeButtonPanel(DevelopedStage& animal);
     engine::ObjectRef CreateEggClickPanel(DevelopedStage& animal);
+
+    // Copies the effect template `name` into the scene at a world position, its pictures drawn at
+    // `sortingOrder`. A screen-space effect under `parent` is placed at the point's screen position.
+    // Nothing (and a warning) when content has no such effect.
+    engine::ObjectRef CreateEffect(std::string_view name, core::Vec3 worldPosition, int sortingOrder,
+                                   engine::SceneObject* parent = nullptr);
 
 private:
     void RestoreSavedGame(const SavedHouse& saved);

@@ -68,6 +68,7 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
     auto& house = houseObject.AddComponent<House>();
     houseObject.AddComponent<HouseInput>().analytics = services.analytics;
     house.allFormulasContainer = &content.catalogue;
+    house.effectTemplates = &content.effects;
     house.services = services;
     auto layer = [&](const char* name) {
         engine::SceneObject* o = canvas.Find(name);

@@ -245,7 +245,7 @@ TEST(ScenarioEndToEnd, AnEggIsTappedOpenFedTwiceAndHatchedEarlyForFiftyCoins) {
 }
 
 TEST(ScenarioEndToEnd, ABabyDraggedOntoTheItemThatMeetsItsNeedIsPaidEnergyWhenItsStayEnds) {
-    RunResult run = RunNestling(Scenario("need_met_on_item.txt"), WorkDir("need"));
+    RunResult run = RunNestling(Scenario("need_met_on_item.txt"), WorkDir("need"), "--seed 5");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 6u);
     const Json &before = run.dumps[0], &seated = run.dumps[1], &after = run.dumps[2];

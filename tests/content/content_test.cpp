@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/world/effect_names.h"
 #include "tests/content/content_rules.h"
 
 namespace content {
@@ -46,7 +47,8 @@ protected:
         ASSERT_TRUE(fs::is_regular_file(_root / "content/rooms.json"));
         catalogue = json::parse(ReadText(_root / "content/catalogue.json"));
         rooms = json::parse(ReadText(_root / "content/rooms.json"));
-        auto loaded = Load(catalogue, rooms);
+        effects = json::parse(ReadText(_root / "content/effects.json"));
+        auto loaded = game::ParseGameContent(catalogue.dump(), rooms.dump(), effects.dump());
         ASSERT_TRUE(loaded) << loaded.error().Text();
         content = std::move(*loaded);
     }
@@ -60,6 +62,7 @@ protected:
 
     json catalogue;
     json rooms;
+    json effects;
     game::GameContent content;
 
 private:
@@ -96,6 +99,19 @@ TEST_F(ShippedContent, EveryPictureKeyHasAnAuthoredPicture) {
     auto exists = [&](const std::string& key) { return fs::is_regular_file(ArtDir() / (key + ".svg")); };
     EXPECT_THAT(CheckImageKeys(catalogue, exists), IsEmpty());
     EXPECT_THAT(CheckImageKeys(rooms, exists), IsEmpty());
+    EXPECT_THAT(CheckImageKeys(effects, exists), IsEmpty());
+}
+
+TEST_F(ShippedContent, EveryEffectTheHouseCreatesIsAuthoredAndDrawsAPicture) {
+    for (std::string_view name : game::kEffectNames) {
+        SCOPED_TRACE(std::string(name));
+        auto def = std::find_if(content.effects.begin(), content.effects.end(),
+                                [&](const engine::ObjectDef& d) { return d.name == name; });
+        ASSERT_NE(def, content.effects.end());
+        EXPECT_FALSE(def->components.empty());
+    }
+    for (const json& e : effects["effects"])
+        for (const json& c : e["components"]) EXPECT_FALSE(c.value("image", "").empty()) << e["name"];
 }
 
 TEST_F(ShippedContent, EveryReleasedIdIsStillDefined) {

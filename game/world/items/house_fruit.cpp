@@ -1,6 +1,5 @@
 #include "game/world/items/house_fruit.h"
 
-#include "engine/effects/particle_effect.h"
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -65,19 +64,7 @@ void HouseFruit::OnClick() {
             });
     }
 
-    engine::ParticleEffectDef burst;
-    burst.burst = 12;
-    burst.rate = 0;
-    burst.looping = false;
-    burst.duration = 0.1f;
-    burst.speed = {1.5f, 3};
-    burst.spread = 180;
-    burst.size = {0.25f, 0.05f};
-    burst.destroyWhenDone = true;
-    burst.sortingOrder = GetSortingOrder() + 1;
-    engine::SceneObject& effect = GetScene().CreateObject("FruitCollectParticle");
-    effect.SetWorldPosition(at);
-    effect.AddComponent<engine::ParticleEffect>(burst);
+    if (House* house = GetHouse()) house->CreateEffect("fruitCollectParticle", at, GetSortingOrder() + 1);
 
     ShowFruit(false);
     if (ISoundPlayer* s = Sounds()) s->PlaySound(SoundType::FoodPickedFromTree);

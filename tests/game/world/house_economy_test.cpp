@@ -88,7 +88,7 @@ TEST_F(HouseTest, CurrencyChangesAreLoggedAndShownWithTheirAnimation) {
     EXPECT_EQ(world.sounds.calls, (std::vector<std::string>{"play CoinsStartFlyingIntoTheCounter"}));
     EXPECT_NE(std::find(world.screens.calls.begin(), world.screens.calls.end(), "FlyCurrencyIcons coins 3"),
               world.screens.calls.end());
-    EXPECT_EQ(world.engine.CurrentScene()->Find("Canvas/UiParticles/CoinsCollectParticle") != nullptr, true);
+    EXPECT_EQ(world.engine.CurrentScene()->Find("Canvas/UiParticles/coinsCollectParticleUI") != nullptr, true);
 }
 
 TEST_F(HouseTest, NewAnimalsFillTheNestsThenStandAtSpawnPositionsWithAWarning) {
