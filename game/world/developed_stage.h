@@ -66,6 +66,12 @@ public:
     void LoadAvailableNeeds();
     void RewardPlayerForTakingCare();
     void SetSortingOrder(int order);
+    // Screen-interface copies of a look (the formula book, the growing screen, the pet book place
+    // them): same rig and skin, in screen space, `initialAnimation` looping unless empty, in its
+    // first pose. The caller owns and places the object; nothing when the look has no rig.
+    engine::ObjectRef GetEggUIPreviewObject(std::string_view initialAnimation);
+    engine::ObjectRef GetEearlyHatchUIPreviewObject(std::string_view initialAnimation);
+    engine::ObjectRef GetAdultUIPreviewObject(std::string_view initialAnimation);
     void SetMasked(bool masked) { _masked = masked; }
     bool IsMasked() const { return _masked; }
 
@@ -104,6 +110,7 @@ private:
     core::Vec3 EffectPoint() const;
     engine::ObjectRef CreateEffect(std::string_view name, core::Vec3 position, int sortingOrder);
     float FloorTopAt(float x) const;
+    engine::ObjectRef UIPreview(const engine::Ref<engine::SkeletonAnimation>& look, std::string_view initialAnimation);
     bool IsDragged() const;
 
     core::Vec3 _targetPos;

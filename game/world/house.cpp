@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/tasks/timers.h"
 #include "engine/loop/engine.h"
+#include "engine/effects/particle_effect.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object_def.h"
@@ -233,24 +234,25 @@ engine::ObjectRef House::CreateEffect(std::string_view name, core::Vec3 worldPos
         core::Log::Warning("No effect \"" + std::string(name) + "\" in the content.");
         return {};
     }
-    auto made = engine::Instantiate(GetScene(), *def, parent);
+    // Effects start on creation, so the copy is placed before it is made.
+    engine::ObjectDef placed = *def;
+    core::Vec3 at = worldPosition;
+    bool screen = false;
+    for (const engine::ComponentDef& c : placed.components)
+        if (const auto* r = std::any_cast<engine::ParticleEffectDef>(&c.def)) screen = screen || r->space == engine::DrawSpace::Screen;
+    GameCamera* cam = Camera();
+    if (screen && cam && cam->camera) {
+        core::Vec2 p = cam->camera->WorldToScreen(worldPosition);
+        at = {p.x, p.y, 0};
+    }
+    placed.position = parent ? parent->WorldToLocal(at) : at;
+    auto made = engine::Instantiate(GetScene(), placed, parent);
     if (!made) {
         core::Log::Warning("The effect \"" + std::string(name) + "\" could not be made: " + made.error().Text());
         return {};
     }
     engine::SceneObject& effect = **made;
-    bool screen = false;
-    for (engine::Renderer* r : effect.GetComponentsInChildren<engine::Renderer>(true)) {
-        r->sortingOrder = sortingOrder;
-        screen = screen || r->space == engine::DrawSpace::Screen;
-    }
-    GameCamera* cam = Camera();
-    if (screen && cam && cam->camera) {
-        core::Vec2 p = cam->camera->WorldToScreen(worldPosition);
-        effect.SetWorldPosition({p.x, p.y, 0});
-    } else {
-        effect.SetWorldPosition(worldPosition);
-    }
+    for (engine::Renderer* r : effect.GetComponentsInChildren<engine::Renderer>(true)) r->sortingOrder = sortingOrder;
     return effect.Handle();
 }
 

@@ -499,5 +499,33 @@ TEST_F(AnimalTest, AnAdultUpgradeFromTheNestLeavesItAndEndsTheEggTimer) {
     EXPECT_TRUE(egg.CanPickup());
 }
 
+TEST_F(AnimalTest, InterfacePreviewsCopyALookIntoScreenSpaceWithItsSkinAndAnimation) {
+    DevelopedStage& egg = AddEgg();
+    struct Case {
+        engine::ObjectRef preview;
+        engine::Ref<engine::SkeletonAnimation> look;
+        std::string animation;
+    };
+    const Case cases[] = {{egg.GetEggUIPreviewObject("HATCH IDLE"), egg.eggSkeletonAnimation, "HATCH IDLE"},
+                          {egg.GetEearlyHatchUIPreviewObject(""), egg.earlyHatchedAnimation, ""},
+                          {egg.GetAdultUIPreviewObject("Idle"), egg.adultSkeletonAnimation, "Idle"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.animation);
+        ASSERT_TRUE(c.preview);
+        auto* graphic = c.preview->GetComponent<engine::SkeletonAnimation>();
+        ASSERT_NE(graphic, nullptr);
+        world.Frame();  // its creation step poses it
+        EXPECT_EQ(graphic->space, engine::DrawSpace::Screen);
+        EXPECT_EQ(&graphic->GetSkeleton().Data(), &c.look->GetSkeleton().Data());
+        EXPECT_EQ(graphic->GetSkeleton().SkinName(), c.look->GetSkeleton().SkinName());
+        EXPECT_EQ(graphic->State().CurrentName(), c.animation);
+        // The caller owns it: the animal going does not take the preview along.
+        EXPECT_EQ(c.preview->Parent(), nullptr);
+    }
+    world.engine.CurrentScene()->Destroy(egg.GrowAnimal->Object());
+    world.Frame();
+    for (const Case& c : cases) EXPECT_TRUE(c.preview);
+}
+
 }  // namespace
 }  // namespace game
