@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <cmath>
-
 #include "core/tasks/timers.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/effects/particle_effect.h"
@@ -16,13 +14,13 @@
 #include "game/services/sound_player.h"
 #include "game/world/animal_animations.h"
 #include "game/world/animal_interaction_object.h"
+#include "game/world/developed_stage_detail.h"
 #include "game/world/execution_order.h"
 #include "game/world/grow_formula.h"
 #include "game/world/house.h"
 #include "game/world/house_input.h"
 #include "game/world/house_nest.h"
 #include "game/world/room_floor.h"
-#include "game/world/developed_stage_detail.h"
 
 namespace game {
 namespace anim = animal_animations;
@@ -223,7 +221,8 @@ engine::ObjectRef DevelopedStage::UIPreview(const engine::Ref<engine::SkeletonAn
     def.color = source->color;
     def.animation = std::string(initialAnimation);
     def.loop = true;
-    engine::SceneObject& preview = GetScene().CreateObject(Object().Parent() ? Object().Parent()->Name() + " preview" : "Preview");
+    engine::SceneObject& preview =
+        GetScene().CreateObject(Object().Parent() ? Object().Parent()->Name() + " preview" : "Preview");
     preview.AddComponent<engine::SkeletonAnimation>(def);
     return preview.Handle();
 }

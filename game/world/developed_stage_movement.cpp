@@ -1,7 +1,3 @@
-#include "game/world/developed_stage.h"
-
-#include <cmath>
-
 #include <cmath>
 
 #include "core/tasks/timers.h"
@@ -16,13 +12,14 @@
 #include "game/services/sound_player.h"
 #include "game/world/animal_animations.h"
 #include "game/world/animal_interaction_object.h"
+#include "game/world/developed_stage.h"
+#include "game/world/developed_stage_detail.h"
 #include "game/world/execution_order.h"
 #include "game/world/grow_formula.h"
 #include "game/world/house.h"
 #include "game/world/house_input.h"
 #include "game/world/house_nest.h"
 #include "game/world/room_floor.h"
-#include "game/world/developed_stage_detail.h"
 
 namespace game {
 namespace anim = animal_animations;

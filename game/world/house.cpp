@@ -5,8 +5,8 @@
 
 #include "core/log.h"
 #include "core/tasks/timers.h"
-#include "engine/loop/engine.h"
 #include "engine/effects/particle_effect.h"
+#include "engine/loop/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object_def.h"
@@ -239,7 +239,8 @@ engine::ObjectRef House::CreateEffect(std::string_view name, core::Vec3 worldPos
     core::Vec3 at = worldPosition;
     bool screen = false;
     for (const engine::ComponentDef& c : placed.components)
-        if (const auto* r = std::any_cast<engine::ParticleEffectDef>(&c.def)) screen = screen || r->space == engine::DrawSpace::Screen;
+        if (const auto* r = std::any_cast<engine::ParticleEffectDef>(&c.def))
+            screen = screen || r->space == engine::DrawSpace::Screen;
     GameCamera* cam = Camera();
     if (screen && cam && cam->camera) {
         core::Vec2 p = cam->camera->WorldToScreen(worldPosition);

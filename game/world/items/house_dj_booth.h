@@ -1,14 +1,13 @@
 #pragma once
 #include "engine/render/renderer.h"
-#include "game/world/animal_interaction_object.h"
-#include "game/world/selectable.h"
+#include "game/world/items/seat_item.h"
 
 namespace game {
 
 class HouseDancingFloor;
 
 // The DJ booth: a bored animal plays music here, over the house music, and the floor lights up.
-class HouseDjBooth : public AnimalInteractionObject, public ISelectable {
+class HouseDjBooth : public SeatItem {
 public:
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<HouseDancingFloor> dancingFloor;
@@ -17,11 +16,6 @@ public:
     // The floor takes the booth's state.
     void Start() override;
 
-    bool CanPickup() override { return false; }
-    void OnPickup() override {}
-    void OnDrop(ISelectable*) override {}
-    void OnClick() override {}
-    engine::SceneObject& GetTransform() override { return Object(); }
     int GetSortingOrder() override;
     std::string SelectableClassName() const override { return "HouseDjBooth"; }
 

@@ -1,13 +1,12 @@
 #pragma once
 #include "engine/animation/skeleton_animation.h"
-#include "game/world/animal_interaction_object.h"
-#include "game/world/selectable.h"
+#include "game/world/items/seat_item.h"
 
 namespace game {
 
 // The toilet stall: its door (IsOpened) opens for an animal and closes behind it; a tap opens or
 // shuts it while nobody is inside.
-class HouseToilet : public AnimalInteractionObject, public ISelectable {
+class HouseToilet : public SeatItem {
 public:
     engine::Ref<engine::SkeletonAnimation> skeleton;
     SoundType soundType = SoundType::CreatureSitOnToiletLoopDaycare;
@@ -17,11 +16,7 @@ public:
     void Start() override;
     void PlayAnimalAnimation() override;
 
-    bool CanPickup() override { return false; }
-    void OnPickup() override {}
-    void OnDrop(ISelectable*) override {}
     void OnClick() override;
-    engine::SceneObject& GetTransform() override { return Object(); }
     int GetSortingOrder() override;
     std::string SelectableClassName() const override { return "HouseToilet"; }
 
