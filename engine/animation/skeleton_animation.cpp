@@ -29,12 +29,22 @@ SkeletonAnimation::SkeletonAnimation(SharedSkeletonData data) : SkeletonAnimatio
     Use(data ? std::move(data) : Empty());
 }
 
-void SkeletonAnimation::Use(SharedSkeletonData data) {
+void SkeletonAnimation::Use(SharedSkeletonData data) const {
     _skeleton = std::make_unique<Skeleton>(data);
     _state = std::make_unique<AnimationState>(std::move(data));
 }
 
 void SkeletonAnimation::Awake() {
+    _deferred = !_loaded && !_def.skeleton.empty();
+    if (_deferred && !IsActiveAndEnabled()) return;
+    Load();
+}
+
+void SkeletonAnimation::OnEnable() { Ensure(); }
+
+void SkeletonAnimation::Load() const {
+    _deferred = false;
+    auto& self = const_cast<SkeletonAnimation&>(*this);
     if (!_loaded && !_def.skeleton.empty()) {
         auto data = GetEngine().Skeletons().Get(_def.skeleton);
         if (data) {
@@ -44,30 +54,34 @@ void SkeletonAnimation::Awake() {
             core::Log::Error(data.error().detail);
         }
     }
-    if (!_def.skin.empty()) SetSkin(_def.skin);
+    if (!_def.skin.empty()) self.SetSkin(_def.skin);
     if (!_def.animation.empty())
-        Play(_def.animation, _def.loop);
+        self.Play(_def.animation, _def.loop);
     else
-        RefreshPose();
+        self.RefreshPose();
 }
 
 void SkeletonAnimation::Update() {
+    Ensure();
     _state->Update(GetEngine().GetClock().DeltaTime() * timeScale);
     RefreshPose();
 }
 
 void SkeletonAnimation::RefreshPose() {
+    Ensure();
     _state->Apply(*_skeleton);
     _skeleton->UpdateWorldTransforms();
 }
 
 bool SkeletonAnimation::Play(std::string_view name, bool loop) {
+    Ensure();
     bool known = _state->SetAnimation(0, name, loop);
     RefreshPose();
     return known;
 }
 
 bool SkeletonAnimation::SetSkin(std::string_view name) {
+    Ensure();
     if (_skeleton->SetSkin(name)) return true;
     std::string line = "unknown skin \"";
     line += name;
@@ -77,6 +91,7 @@ bool SkeletonAnimation::SetSkin(std::string_view name) {
 }
 
 void SkeletonAnimation::Draw(DrawList& out) const {
+    Ensure();
     const SceneObject& o = Object();
     const core::Vec3 scale = o.WorldScale();
     const bool mirrored = (scale.x < 0) != (scale.y < 0);

@@ -30,15 +30,31 @@ public:
     explicit SkeletonAnimation(SharedSkeletonData data);
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void Draw(DrawList& out) const override;
 
     // False when the skeleton could not be loaded: it then draws nothing and knows no animation.
-    bool HasData() const { return _loaded; }
-    AnimationState& State() { return *_state; }
-    const AnimationState& State() const { return *_state; }
-    Skeleton& GetSkeleton() { return *_skeleton; }
-    const Skeleton& GetSkeleton() const { return *_skeleton; }
+    bool HasData() const {
+        Ensure();
+        return _loaded;
+    }
+    AnimationState& State() {
+        Ensure();
+        return *_state;
+    }
+    const AnimationState& State() const {
+        Ensure();
+        return *_state;
+    }
+    Skeleton& GetSkeleton() {
+        Ensure();
+        return *_skeleton;
+    }
+    const Skeleton& GetSkeleton() const {
+        Ensure();
+        return *_skeleton;
+    }
 
     // Sets track 0 and shows the animation's first pose at once, not at the next frame.
     bool Play(std::string_view name, bool loop);
@@ -51,12 +67,19 @@ public:
     float pixelsPerUnit = 100;
 
 private:
-    void Use(SharedSkeletonData data);
+    // A rig named by path and hidden at creation is read when first shown or asked about: an
+    // animal has three looks and shows one, and a relaunch of many animals need not read the rest.
+    void Ensure() const {
+        if (_deferred) Load();
+    }
+    void Load() const;
+    void Use(SharedSkeletonData data) const;
 
     SkeletonAnimationDef _def;
-    bool _loaded = false;
-    std::unique_ptr<Skeleton> _skeleton;
-    std::unique_ptr<AnimationState> _state;
+    mutable bool _loaded = false;
+    mutable bool _deferred = false;
+    mutable std::unique_ptr<Skeleton> _skeleton;
+    mutable std::unique_ptr<AnimationState> _state;
 };
 
 }  // namespace engine

@@ -119,8 +119,11 @@ engine::ObjectDef AnimalObjectDef(const GrowFormula& formula) {
     hitBox.offset = t.egg.offset;
     stage.components.push_back(engine::ComponentDef::Of("Collider2D", hitBox));
     stage.children.push_back(Look("Egg", t.eggSkeleton, t.egg, animal_animations::Egg));
+    // A new animal is an egg; the looks of later stages are shown (and their rigs read) when reached.
     stage.children.push_back(Look("Baby", t.babySkeleton, t.baby, animal_animations::Baby));
+    stage.children.back().active = false;
     stage.children.push_back(Look("Adult", t.adultSkeleton, t.adult, animal_animations::Adult));
+    stage.children.back().active = false;
     animal.children.push_back(std::move(stage));
     return animal;
 }

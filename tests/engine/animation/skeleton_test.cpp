@@ -230,6 +230,33 @@ TEST_F(SkeletonAnimationTest, DefinitionsShareOneLoadedSkeletonAndStartTheirAnim
     EXPECT_EQ(a->sortingOrder, 4);
 }
 
+TEST_F(SkeletonAnimationTest, AHiddenRigIsReadWhenFirstShownOrAskedAbout) {
+    int reads = 0;
+    engine.Skeletons().SetContentReader([&](const std::string& p) {
+        ++reads;
+        return testing::ReadSourceFile(p);
+    });
+    std::string path = testing::kCreaturePath;
+    auto def = ReadObjectDef(Parse(R"({"name": "looks", "children": [
+        {"name": "shown", "components": [{"type": "SkeletonAnimation", "skeleton": ")" +
+                                   path + R"(", "animation": "walk"}]},
+        {"name": "hidden", "active": false, "components": [{"type": "SkeletonAnimation", "skeleton": "./)" +
+                                   path + R"(", "skin": "spotted", "animation": "idle"}]}]})"),
+                             engine.Components());
+    ASSERT_TRUE(def) << def.error().detail;
+    ASSERT_TRUE(Instantiate(scene, *def));
+    engine.Frame(0.1, 0);
+    EXPECT_EQ(reads, 1);
+    SceneObject& hidden = *scene.Find("looks/hidden");
+    hidden.SetActive(true);
+    EXPECT_EQ(reads, 2);
+    engine.Frame(0.1, 0);
+    // Shown late, it starts as it was defined.
+    auto* look = hidden.GetComponent<SkeletonAnimation>();
+    EXPECT_EQ(look->State().CurrentName(), "idle");
+    EXPECT_EQ(look->GetSkeleton().SkinName(), "spotted");
+}
+
 TEST_F(SkeletonAnimationTest, AnInlineSkeletonAndItsFaultsReadThroughTheDefinition) {
     auto good = engine.Components().Read(Parse(R"({"type": "SkeletonAnimation",
         "skeleton": {"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachment": "dot"}],
