@@ -1,5 +1,5 @@
 // A frame of a busy house: 60 animals in every stage (eggs in their nests, opened eggs, babies and
-// adults on the floor) among every item of the rooms, headless. Once per frame the engine runs the
+// adults on the floor) among 60 items (the rooms' own and copies of them), headless. Once per frame the engine runs the
 // input dispatch, the animals, the items, the camera and the skeletons; the draw-list variant adds
 // what a backend is handed.
 #include <benchmark/benchmark.h>
@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/game_session.h"
+#include "bench/furnished_content.h"
 #include "core/log.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
@@ -21,16 +22,16 @@ namespace {
 const std::string kContent = std::string(NESTLING_BUILD_DIR) + "/content";
 constexpr core::Ticks kStart = core::TicksFromUnixMicros(1'767'225'600'000'000);
 constexpr int kAnimals = 60;
+constexpr int kItems = 60;
 
 std::unique_ptr<app::GameSession> BusyHouse() {
     core::Log::SetConsole(false);
-    auto content = game::LoadGameContent(kContent);
-    if (!content) std::abort();
+    game::GameContent content = bench::FurnishedContent(kContent, kItems);
     app::SessionOptions so;
     so.utcStart = kStart;
     so.seed = 11;
     auto session =
-        std::make_unique<app::GameSession>(std::move(*content), so, std::make_unique<platform::MemoryStoredSettings>());
+        std::make_unique<app::GameSession>(std::move(content), so, std::make_unique<platform::MemoryStoredSettings>());
     session->Start();
     game::House* house = session->House();
     const game::Stage stages[] = {game::Stage::Egg, game::Stage::Hatched, game::Stage::EarlyHatched,

@@ -1,5 +1,5 @@
 // The save point and the restore: SaveHouse with its flush and a relaunch's load and restore, for a
-// house of 200 animals, each beside the floor of a raw write and fsync of the same bytes.
+// house of 200 animals among 60 items, each beside the floor of a raw write and fsync of the same bytes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/game_session.h"
+#include "bench/furnished_content.h"
 #include "core/log.h"
 #include "engine/scene/scene.h"
 #include "game/world/house.h"
@@ -21,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr core::Ticks kStart = core::TicksFromUnixMicros(1'767'225'600'000'000);
 constexpr int kAnimals = 200;
+constexpr int kItems = 60;
 
 struct Bench {
     fs::path folder;
@@ -31,14 +33,14 @@ struct Bench {
         std::string pattern = (fs::temp_directory_path() / "nestling-save-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         folder = pattern;
-        auto content = game::LoadGameContent(std::string(NESTLING_BUILD_DIR) + "/content");
+        game::GameContent content = bench::FurnishedContent(std::string(NESTLING_BUILD_DIR) + "/content", kItems);
         auto settings = platform::SqliteStoredSettings::Open(folder / platform::SqliteStoredSettings::kFileName);
-        if (!content || !settings) std::abort();
+        if (!settings) std::abort();
         app::SessionOptions so;
         so.utcStart = kStart;
         so.dataDir = folder.string();
         so.saveFile = saveFile;
-        session = std::make_unique<app::GameSession>(std::move(*content), so, std::move(*settings));
+        session = std::make_unique<app::GameSession>(std::move(content), so, std::move(*settings));
         session->Start();
         for (int i = 0; i < kAnimals; ++i) session->SpawnRandomUnlocked();
         session->Frame(1.0 / 60, kStart);
