@@ -260,6 +260,7 @@ TEST(ScenarioEndToEnd, ABabyDraggedOntoTheItemThatMeetsItsNeedIsPaidEnergyWhenIt
     // items (an animal stands at its walk target, which is what the save keeps as its place).
     auto saved = [](Json dump) {
         dump.erase("log");
+        dump.erase("analytics");
         dump.erase("openScreens");
         for (Json& animal : dump["animals"]) animal.erase("pos");
         return dump;
@@ -416,7 +417,7 @@ protected:
     }
 
     long Uses(const std::string& event) const {
-        const auto& events = _session->Analytics().events;
+        const std::vector<std::string> events = _session->Analytics()->Lines();
         return std::count(events.begin(), events.end(), event);
     }
 
