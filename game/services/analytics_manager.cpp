@@ -120,7 +120,8 @@ void AnalyticsManager::LogItemUsed(const ISelectable* selectableObject) {
     if (!selectableObject) return;
     std::string name = selectableObject->SelectableClassName();
     constexpr std::string_view kHouse = "House";
-    for (auto at = name.find(kHouse); at != std::string::npos; at = name.find(kHouse, at)) name.erase(at, kHouse.size());
+    for (auto at = name.find(kHouse); at != std::string::npos; at = name.find(kHouse, at))
+        name.erase(at, kHouse.size());
     Send("item_used", {Text("name", std::move(name))});
 }
 
@@ -180,8 +181,7 @@ std::string AnalyticsManager::FormatEventName(std::string_view eventName) {
 core::Task<bool> WaitAnalyticsReady(engine::Scene& scene, std::stop_token token) {
     engine::Ref<AnalyticsManager> manager = scene.Services().Get<AnalyticsManager>();
     core::FrameScheduler& frames = scene.GetEngine().Frames();
-    while (manager && manager->firebaseLoadState == FirebaseLoadState::Initializing)
-        co_await frames.NextFrame(token);
+    while (manager && manager->firebaseLoadState == FirebaseLoadState::Initializing) co_await frames.NextFrame(token);
     co_return manager && manager->firebaseLoadState == FirebaseLoadState::Initialized;
 }
 

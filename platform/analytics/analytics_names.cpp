@@ -17,11 +17,12 @@ bool IsValidAnalyticsName(std::string_view name) {
 
 core::Status CheckAnalyticsEvent(const AnalyticsEvent& event) {
     if (!IsValidAnalyticsName(event.name))
-        return core::Fail(core::ErrorCode::InvalidArgument, "event name \"" + event.name + "\" breaks the naming rules");
+        return core::Fail(core::ErrorCode::InvalidArgument,
+                          "event name \"" + event.name + "\" breaks the naming rules");
     for (const AnalyticsParameter& p : event.parameters)
         if (!IsValidAnalyticsName(p.name))
-            return core::Fail(core::ErrorCode::InvalidArgument, "parameter name \"" + p.name + "\" of event " +
-                                                                    event.name + " breaks the naming rules");
+            return core::Fail(core::ErrorCode::InvalidArgument,
+                              "parameter name \"" + p.name + "\" of event " + event.name + " breaks the naming rules");
     return core::Ok();
 }
 
