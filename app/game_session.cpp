@@ -15,6 +15,7 @@
 #include "game/world/house_scene.h"
 #include "game/world/savable_object.h"
 #include "game/world/stored_settings_save_store.h"
+#include "platform/analytics/json_lines_analytics_service.h"
 #include "platform/file_io.h"
 
 namespace app {
@@ -40,6 +41,14 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
         _saveStore = std::make_unique<game::FileSaveStore>(options.dataDir);
     else
         _saveStore = std::make_unique<game::StoredSettingsSaveStore>(*_settings, options.dataDir);
+    if (options.analyticsFile) {
+        _analytics = std::make_unique<platform::JsonLinesAnalyticsService>(
+            std::filesystem::path(options.dataDir) / platform::JsonLinesAnalyticsService::kFileName, _engine->Queue());
+    } else {
+        auto memory = std::make_unique<platform::MemoryAnalyticsService>(_engine->Queue());
+        _memoryAnalytics = memory.get();
+        _analytics = std::move(memory);
+    }
 }
 
 GameSession::~GameSession() { _engine.reset(); }
@@ -50,7 +59,7 @@ game::House* GameSession::House() const {
 }
 
 void GameSession::Start() {
-    game::HouseServices services{&_analytics, &_sounds, &_ads, &_screens};
+    game::HouseServices services{_analytics.get(), &_sounds, &_ads, &_screens};
     _engine->LoadScene(
         [&](engine::Scene& scene) { game::BuildHouseScene(scene, _content, services, *_saveStore, *_settings); });
 }
@@ -141,6 +150,17 @@ std::string GameSession::DumpJson() {
         if (line.level != core::LogLevel::Information)
             log.push_back(Json::array({core::LogLevelName(line.level), line.text}));
     j["log"] = log;
+    Json analytics = Json::array();
+    if (_memoryAnalytics) {
+        const auto& events = _memoryAnalytics->events;
+        for (; _analyticsDumped < events.size(); ++_analyticsDumped) {
+            Json parameters = Json::object();
+            for (const platform::AnalyticsParameter& p : events[_analyticsDumped].parameters)
+                std::visit([&](const auto& v) { parameters[p.name] = v; }, p.value);
+            analytics.push_back(Json::array({events[_analyticsDumped].name, parameters}));
+        }
+    }
+    j["analytics"] = analytics;
     return j.dump();
 }
 

@@ -5,11 +5,12 @@
 #include "core/log.h"
 #include "engine/loop/engine.h"
 #include "game/services/ad_policy.h"
-#include "game/services/game_analytics.h"
 #include "game/services/house_screens.h"
 #include "game/services/sound_player.h"
 #include "game/world/game_content.h"
 #include "game/world/save_store.h"
+#include "platform/analytics/memory_analytics_service.h"
+#include "platform/analytics/simulated_analytics_service.h"
 #include "platform/stored_settings.h"
 
 namespace game {
@@ -25,6 +26,9 @@ struct SessionOptions {
     std::string dataDir;
     // The saved game as the file gamedata.json in dataDir; otherwise in the stored settings.
     bool saveFile = false;
+    // Analytics events appended to analytics.jsonl in dataDir (the desktop game); otherwise kept in
+    // memory, where the dump shows them.
+    bool analyticsFile = false;
 };
 
 // One running game: the engine, the content, the services the game talks to and the game scene.
@@ -54,17 +58,21 @@ public:
     // (the desktop debug key until the food panel exists). False when nobody ate.
     bool FeedOneAnimal();
 
-    // The game's state as one JSON line; the log part holds the warnings and errors since the last dump.
+    // The game's state as one JSON line; the log part holds the warnings and errors since the last
+    // dump, the analytics part the events sent since then.
     std::string DumpJson();
 
-    game::RecordingGameAnalytics& Analytics() { return _analytics; }
+    // The events sent so far; null when they go to the file.
+    platform::MemoryAnalyticsService* Analytics() { return _memoryAnalytics; }
     game::SimpleHouseScreens& Screens() { return _screens; }
 
 private:
     game::GameContent _content;
     std::unique_ptr<platform::IStoredSettings> _settings;
     std::unique_ptr<engine::Engine> _engine;
-    game::RecordingGameAnalytics _analytics;
+    std::unique_ptr<platform::SimulatedAnalyticsService> _analytics;
+    platform::MemoryAnalyticsService* _memoryAnalytics = nullptr;
+    std::size_t _analyticsDumped = 0;
     game::RecordingSoundPlayer _sounds;
     game::RecordingAdPolicy _ads;
     game::SimpleHouseScreens _screens;

@@ -149,6 +149,7 @@ int main(int argc, char** argv) {
     so.utcStart = utcStart;
     so.dataDir = dataDir->string();
     so.saveFile = options->saveFile;
+    so.analyticsFile = !options->headless;
     app::GameSession session(std::move(*content), so, std::move(*settings));
     session.Start();
 

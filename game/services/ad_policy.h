@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/services/game_analytics.h"
+
 namespace game {
 
 // What the player just did, as far as the banner is concerned (declaration order is fixed).
@@ -20,19 +22,6 @@ enum class BannerActionType : std::int32_t {
     MainMenu
 };
 const char* BannerActionName(BannerActionType action);
-
-// Where a rewarded video or interstitial was offered (the subset the house world offers so far;
-// the ad policy work completes the list in its fixed order).
-enum class AdSource : std::int32_t {
-    MultiplyEggReward,
-    SpeedUpHatching,
-    PetBookGet1Animal,
-    SpeedUpFood,
-    SpeedUpSleep,
-    SpeedUpToilet,
-    SpeedUpBathtub,
-    SpeedUpBored
-};
 
 // The ad policy's entry points for the game's screens. The real policy arrives with the ad work;
 // RecordingAdPolicy keeps the calls, and completes a rewarded video only when told to.

@@ -2,6 +2,104 @@
 
 namespace game {
 
+const char* AdSourceName(AdSource source) {
+    switch (source) {
+        case AdSource::MultiplyEggReward:
+            return "MultiplyEggReward";
+        case AdSource::SpeedUpHatching:
+            return "SpeedUpHatching";
+        case AdSource::PetBookGet1Animal:
+            return "PetBookGet1Animal";
+        case AdSource::SpeedUpFood:
+            return "SpeedUpFood";
+        case AdSource::SpeedUpSleep:
+            return "SpeedUpSleep";
+        case AdSource::SpeedUpToilet:
+            return "SpeedUpToilet";
+        case AdSource::SpeedUpBathtub:
+            return "SpeedUpBathtub";
+        case AdSource::SpeedUpBored:
+            return "SpeedUpBored";
+        case AdSource::SkipLaboratory:
+            return "SkipLaboratory";
+        case AdSource::GetCoins:
+            return "GetCoins";
+        case AdSource::GetEnergy:
+            return "GetEnergy";
+        case AdSource::GrowAllCells:
+            return "GrowAllCells";
+        case AdSource::DiscoverLegendaryFormula:
+            return "DiscoverLegendaryFormula";
+        case AdSource::Show3RandomItems:
+            return "Show3RandomItems";
+        case AdSource::MultiplyNewFormulaReward:
+            return "MultiplyNewFormulaReward";
+        case AdSource::UpgradeToEarlyHatch:
+            return "UpgradeToEarlyHatch";
+        case AdSource::NeedFullfilled:
+            return "NeedFullfilled";
+        case AdSource::FeedingDone:
+            return "FeedingDone";
+        case AdSource::ToiletDone:
+            return "ToiletDone";
+        case AdSource::BathtubDone:
+            return "BathtubDone";
+        case AdSource::SleepingDone:
+            return "SleepingDone";
+        case AdSource::DjDone:
+            return "DjDone";
+        case AdSource::BartenderDone:
+            return "BartenderDone";
+        case AdSource::CollectEgg:
+            return "CollectEgg";
+        case AdSource::CollectNewFormula:
+            return "CollectNewFormula";
+        case AdSource::PanelPetBookClosed:
+            return "PanelPetBookClosed";
+        case AdSource::PanelShopClosed:
+            return "PanelShopClosed";
+        case AdSource::PanelDailyRewardClosed:
+            return "PanelDailyRewardClosed";
+        case AdSource::PanelAreaClosed:
+            return "PanelAreaClosed";
+        case AdSource::PanelSettingsClosed:
+            return "PanelSettingsClosed";
+        case AdSource::GrowButtonPressed:
+            return "GrowButtonPressed";
+        case AdSource::CellsMerge:
+            return "CellsMerge";
+    }
+    return "";
+}
+
+const char* MenuName(MenuNames menu) {
+    switch (menu) {
+        case MenuNames::petbook_menu:
+            return "petbook_menu";
+        case MenuNames::petrecipies_menu:
+            return "petrecipies_menu";
+        case MenuNames::shop_menu:
+            return "shop_menu";
+        case MenuNames::areas_menu:
+            return "areas_menu";
+        case MenuNames::daily_reward:
+            return "daily_reward";
+    }
+    return "";
+}
+
+const char* AreaName(AreaNames area) {
+    switch (area) {
+        case AreaNames::daycare:
+            return "daycare";
+        case AreaNames::home:
+            return "home";
+        case AreaNames::disco:
+            return "disco";
+    }
+    return "";
+}
+
 const char* CurrencySourceName(CurrencySources source) {
     switch (source) {
         case CurrencySources::daily_reward:
@@ -36,38 +134,16 @@ const char* CurrencySinkName(CurrencySinks sink) {
     return "";
 }
 
-void RecordingGameAnalytics::LogAreaChanged(FormulaRarity room) {
-    // The daycare sends no area event.
-    if (room == FormulaRarity::Common) return;
-    events.push_back(std::string("current_area_changed name=") + AreaName(room));
-}
-
-void RecordingGameAnalytics::LogCoinsEarned(CurrencySources source, int amount) {
-    events.push_back(std::string("coins_earned source=") + CurrencySourceName(source) +
-                     " amount=" + std::to_string(amount));
-}
-
-void RecordingGameAnalytics::LogEnergyEarned(CurrencySources source, int amount) {
-    events.push_back(std::string("energy_earned source=") + CurrencySourceName(source) +
-                     " amount=" + std::to_string(amount));
-}
-
-void RecordingGameAnalytics::LogCoinsSpent(const std::string& sink, int amount) {
-    events.push_back("coins_spent sink=" + sink + " amount=" + std::to_string(amount));
-}
-
-void RecordingGameAnalytics::LogEnergySpent(const std::string& sink, int amount) {
-    events.push_back("energy_spent sink=" + sink + " amount=" + std::to_string(amount));
-}
-
-void RecordingGameAnalytics::LogItemUsed(const std::string& className) {
-    std::string name = className;
-    for (auto pos = name.find("House"); pos != std::string::npos; pos = name.find("House")) name.erase(pos, 5);
-    events.push_back("item_used name=" + name);
-}
-
-void RecordingGameAnalytics::LogAnimalHatched(const std::string& formulaName) {
-    events.push_back("animal_hatched name=" + formulaName);
+const char* FirebaseLoadStateName(FirebaseLoadState state) {
+    switch (state) {
+        case FirebaseLoadState::Initializing:
+            return "Initializing";
+        case FirebaseLoadState::Initialized:
+            return "Initialized";
+        case FirebaseLoadState::Failed:
+            return "Failed";
+    }
+    return "";
 }
 
 }  // namespace game

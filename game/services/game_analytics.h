@@ -1,12 +1,57 @@
 #pragma once
-#include <string>
-#include <vector>
-
-#include "game/world/world_types.h"
+#include <cstdint>
 
 namespace game {
 
-// Why coins or energy were earned / spent. Only the names reach the analytics service.
+// The analytics manager's vocabulary for the game's moments, in a header of its own so that the
+// house and the ad policy can name them without the manager. Only the names reach the analytics
+// service; the numbers never leave the program. Declaration order is fixed.
+
+// Where a rewarded video or an interstitial was offered.
+enum class AdSource : std::int32_t {
+    MultiplyEggReward,
+    SpeedUpHatching,
+    PetBookGet1Animal,
+    SpeedUpFood,
+    SpeedUpSleep,
+    SpeedUpToilet,
+    SpeedUpBathtub,
+    SpeedUpBored,
+    SkipLaboratory,
+    GetCoins,
+    GetEnergy,
+    GrowAllCells,
+    DiscoverLegendaryFormula,
+    Show3RandomItems,
+    MultiplyNewFormulaReward,
+    UpgradeToEarlyHatch,
+    NeedFullfilled,
+    FeedingDone,
+    ToiletDone,
+    BathtubDone,
+    SleepingDone,
+    DjDone,
+    BartenderDone,
+    CollectEgg,
+    CollectNewFormula,
+    PanelPetBookClosed,
+    PanelShopClosed,
+    PanelDailyRewardClosed,
+    PanelAreaClosed,
+    PanelSettingsClosed,
+    GrowButtonPressed,
+    CellsMerge
+};
+inline constexpr int kAdSourceCount = 32;
+
+// Screens whose opening is logged.
+enum class MenuNames : std::int32_t { petbook_menu, petrecipies_menu, shop_menu, areas_menu, daily_reward };
+inline constexpr int kMenuNamesCount = 5;
+
+// The rooms, numbered as their FormulaRarity.
+enum class AreaNames : std::int32_t { daycare = 0, home = 1, disco = 2 };
+
+// Why coins or energy were earned.
 enum class CurrencySources : std::int32_t {
     daily_reward,
     new_animal_grown,
@@ -17,39 +62,21 @@ enum class CurrencySources : std::int32_t {
     new_formula_multiply,
     animal_taking_care
 };
-enum class CurrencySinks : std::int32_t { normal_formula = 0, rare_formula = 1, merge_animals = 2 };
+inline constexpr int kCurrencySourcesCount = 8;
 
+// Why coins or energy were spent (the shop passes the bought item's name instead).
+enum class CurrencySinks : std::int32_t { normal_formula = 0, rare_formula = 1, merge_animals = 2 };
+inline constexpr int kCurrencySinksCount = 3;
+
+// How far the analytics service's start has come.
+enum class FirebaseLoadState : std::int32_t { Initializing = 0, Initialized = 1, Failed = 2 };
+
+// The enumeration names, as the analytics service receives them.
+const char* AdSourceName(AdSource source);
+const char* MenuName(MenuNames menu);
+const char* AreaName(AreaNames area);
 const char* CurrencySourceName(CurrencySources source);
 const char* CurrencySinkName(CurrencySinks sink);
-
-// The game's gateway to analytics, as the house world uses it. The service behind it arrives with
-// the analytics work; until then RecordingGameAnalytics keeps what would have been sent.
-class IGameAnalytics {
-public:
-    virtual ~IGameAnalytics() = default;
-    virtual void LogAreaChanged(FormulaRarity room) = 0;
-    virtual void LogCoinsEarned(CurrencySources source, int amount) = 0;
-    virtual void LogEnergyEarned(CurrencySources source, int amount) = 0;
-    virtual void LogCoinsSpent(const std::string& sink, int amount) = 0;
-    virtual void LogEnergySpent(const std::string& sink, int amount) = 0;
-    // `className`: the run-time class of the tapped or used object ("HouseToilet", "DevelopedStage").
-    virtual void LogItemUsed(const std::string& className) = 0;
-    // An egg hatched early into a baby; `formulaName` is the kind's name.
-    virtual void LogAnimalHatched(const std::string& formulaName) = 0;
-};
-
-// Keeps each call as one line: event name, then its parameters in order.
-class RecordingGameAnalytics : public IGameAnalytics {
-public:
-    void LogAreaChanged(FormulaRarity room) override;
-    void LogCoinsEarned(CurrencySources source, int amount) override;
-    void LogEnergyEarned(CurrencySources source, int amount) override;
-    void LogCoinsSpent(const std::string& sink, int amount) override;
-    void LogEnergySpent(const std::string& sink, int amount) override;
-    void LogItemUsed(const std::string& className) override;
-    void LogAnimalHatched(const std::string& formulaName) override;
-
-    std::vector<std::string> events;
-};
+const char* FirebaseLoadStateName(FirebaseLoadState state);
 
 }  // namespace game

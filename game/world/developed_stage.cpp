@@ -9,7 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/services/ad_policy.h"
-#include "game/services/game_analytics.h"
+#include "game/services/analytics_manager.h"
 #include "game/services/house_screens.h"
 #include "game/services/sound_player.h"
 #include "game/world/animal_animations.h"

@@ -7,7 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/services/ad_policy.h"
-#include "game/services/game_analytics.h"
+#include "game/services/analytics_manager.h"
 #include "game/services/house_screens.h"
 #include "game/services/sound_player.h"
 #include "game/world/animal_animations.h"
@@ -150,7 +150,8 @@ void DevelopedStage::UpgradeToEarlyHatchedStage() {
                        {CurrencyAnimationType::FlyTo, Object().WorldPosition(), 3});
     if (IHouseScreens* screens = house->services.screens; screens && screens->IsFoodPanelOpen())
         screens->CloseFoodPanel();
-    if (house->services.analytics && Formula()) house->services.analytics->LogAnimalHatched(Formula()->Name());
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance(GetScene()); analytics && Formula())
+        analytics->LogAnimalHatched(Formula()->Name());
 }
 
 void DevelopedStage::UpgradeToAdultStage() {

@@ -7,7 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "game/services/ad_policy.h"
-#include "game/services/game_analytics.h"
+#include "game/services/analytics_manager.h"
 #include "game/services/house_screens.h"
 #include "game/services/sound_player.h"
 #include "game/world/animal_animations.h"
@@ -226,8 +226,7 @@ void DevelopedStage::OnDrop(ISelectable* hovered) {
         if (item->needType == state.CurrentNeed) {
             const int stay = formula ? formula->NeedsFullfillTime : 180;
             state.NeedsFullfillTimer = core::AddTicks(now, core::SecondsToTicks(stay));
-            if (House* house = GetHouse(); house && house->services.analytics)
-                house->services.analytics->LogItemUsed(hovered->SelectableClassName());
+            if (AnalyticsManager* analytics = AnalyticsManager::Instance(GetScene())) analytics->LogItemUsed(item);
         } else {
             state.NeedsFullfillTimer = core::AddTicks(now, core::kTicksPerSecond);
         }

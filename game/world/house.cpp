@@ -12,6 +12,7 @@
 #include "engine/scene/object_def.h"
 #include "engine/scene/scene.h"
 #include "game/services/ad_policy.h"
+#include "game/services/analytics_manager.h"
 #include "game/services/sound_player.h"
 #include "game/world/animal_interaction_object.h"
 #include "game/world/animal_overlay.h"
@@ -162,7 +163,8 @@ GrowingAnimal* House::AddAnimal(const GrowFormula* formula, bool newAnimal) {
         }
         if (GameCamera* cam = Camera()) {
             cam->SetRoom(formula->Rarity, false);
-            if (services.analytics) services.analytics->LogAreaChanged(formula->Rarity);
+            if (AnalyticsManager* analytics = AnalyticsManager::Instance(GetScene()))
+                analytics->LogAreaChanged(formula->Rarity);
             if (room) cam->SetTargetPos(room->nestsCameraPos);
         }
         if (IHouseScreens* screens = services.screens) {
@@ -261,12 +263,15 @@ engine::ObjectRef House::CreateEffect(std::string_view name, core::Vec3 worldPos
 
 void House::AddCurrency(CurrencyType type, int amount, CurrencySources analyticsParameter,
                         CurrencyAnimation animation) {
+    const std::int32_t before = wallet.Balance(type);
     wallet.Earn(type, amount);
     bool flies = animation.type == CurrencyAnimationType::FlyTo;
+    AnalyticsManager* analytics = AnalyticsManager::Instance(GetScene());
     if (type == CurrencyType::Energy) {
-        if (services.analytics) services.analytics->LogEnergyEarned(analyticsParameter, amount);
+        // What the cap kept of the gain; never below 0, even for a balance restored above the cap.
+        if (analytics) analytics->LogEnergyEarned(analyticsParameter, std::max(0, wallet.Energy - before));
     } else {
-        if (services.analytics) services.analytics->LogCoinsEarned(analyticsParameter, amount);
+        if (analytics) analytics->LogCoinsEarned(analyticsParameter, amount);
         if (flies && uiParticlesParent) {
             CreateEffect("coinsCollectParticleUI", animation.position, 0, uiParticlesParent.Get());
         }
@@ -284,11 +289,11 @@ void House::RemoveCurrency(CurrencyType type, int amount, CurrencySinks analytic
 
 void House::RemoveCurrency(CurrencyType type, int amount, const std::string& analyticsParameter) {
     wallet.Spend(type, amount);
-    if (services.analytics) {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance(GetScene())) {
         if (type == CurrencyType::Energy)
-            services.analytics->LogEnergySpent(analyticsParameter, amount);
+            analytics->LogEnergySpent(analyticsParameter, amount);
         else
-            services.analytics->LogCoinsSpent(analyticsParameter, amount);
+            analytics->LogCoinsSpent(analyticsParameter, amount);
     }
     if (services.screens) services.screens->RefreshCurrencyDisplays(0);
 }

@@ -4,7 +4,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
-#include "game/services/game_analytics.h"
+#include "game/services/analytics_manager.h"
 #include "game/world/execution_order.h"
 #include "game/world/game_camera.h"
 
@@ -68,7 +68,7 @@ void HouseInput::Update() {
         // stays selected with no finger down.
         if (input.Released()) DropSelection(true);
     } else {
-        if (analytics) analytics->LogItemUsed(hovered->SelectableClassName());
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance(GetScene())) analytics->LogItemUsed(hovered);
         hovered->OnClick();
     }
 }

@@ -6,7 +6,6 @@
 
 namespace game {
 
-class IGameAnalytics;
 class GameCamera;
 
 // The dispatcher of touch input in the house: a press on something that can be picked up starts
@@ -15,8 +14,6 @@ class GameCamera;
 // or while it is paused never reach the house.
 class HouseInput : public engine::Behaviour {
 public:
-    IGameAnalytics* analytics = nullptr;
-
     int ExecutionOrder() const override;
     void Awake() override;
     void Update() override;

@@ -5,6 +5,7 @@
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "game/services/analytics_manager.h"
 #include "game/world/developed_stage.h"
 #include "game/world/game_camera.h"
 #include "game/world/house.h"
@@ -60,13 +61,14 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
     gameCamera.screenFade = RefIn<engine::ShapeRenderer>(camObject, "ScreenFade");
 
     scene.CreateObject("HouseSaver").AddComponent<HouseSaver>(saveStore, settings);
+    if (services.analytics) scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>(*services.analytics);
 
     engine::SceneObject& canvas = Make(scene, CanvasObjectDef());
     engine::SceneObject& animals = scene.CreateObject("Animals");
 
     engine::SceneObject& houseObject = scene.CreateObject("House");
     auto& house = houseObject.AddComponent<House>();
-    houseObject.AddComponent<HouseInput>().analytics = services.analytics;
+    houseObject.AddComponent<HouseInput>();
     house.allFormulasContainer = &content.catalogue;
     house.effectTemplates = &content.effects;
     house.services = services;

@@ -1,15 +1,18 @@
 #pragma once
 
+namespace platform {
+class IAnalyticsService;
+}
+
 namespace game {
 
-class IGameAnalytics;
 class ISoundPlayer;
 class IAdPolicy;
 class IHouseScreens;
 
 // The screens and services the house calls. All are owned outside the scene and outlive it.
 struct HouseServices {
-    IGameAnalytics* analytics = nullptr;
+    platform::IAnalyticsService* analytics = nullptr;
     ISoundPlayer* sounds = nullptr;
     IAdPolicy* ads = nullptr;
     IHouseScreens* screens = nullptr;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/game_session.h"
+#include "game/world/house.h"
 #include "platform/memory_stored_settings.h"
 #include "platform/sqlite_stored_settings.h"
 
@@ -71,7 +72,7 @@ TEST(ScenarioEndToEnd, ANewGameIsTheDaycareWithTwentyEnergyAndTheDefaultFormulas
     EXPECT_EQ(d["room"], 0);
     EXPECT_EQ(d["unlockedFormulas"], Json::array({"formula.bunny", "formula.chick"}));
     EXPECT_EQ(d["animals"], Json::array());
-    for (const char* key : {"items", "openScreens", "log"}) EXPECT_TRUE(d.contains(key)) << key;
+    for (const char* key : {"items", "openScreens", "log", "analytics"}) EXPECT_TRUE(d.contains(key)) << key;
 }
 
 // How many nests the authored daycare has.
@@ -242,6 +243,18 @@ TEST(ScenarioEndToEnd, AnEggIsTappedOpenFedTwiceAndHatchedEarlyForFiftyCoins) {
         EXPECT_EQ(a["nest"], expected[i].nest);
         EXPECT_EQ(d["coins"], expected[i].coins);
     }
+    // Each dump lists the events sent since the one before: the four taps that cracked the egg,
+    // then the hatch that paid.
+    EXPECT_EQ(run.dumps[1]["analytics"], Json(4, Json::array({"item_used", {{"name", "DevelopedStage"}}})));
+    EXPECT_EQ(run.dumps[2]["analytics"], Json::array());
+    const Json& hatched = run.dumps[3]["analytics"];
+    EXPECT_NE(std::find(hatched.begin(), hatched.end(),
+                        Json::array({"coins_earned", {{"source", "animal_levelup"}, {"amount", 50}}})),
+              hatched.end())
+        << hatched;
+    EXPECT_NE(std::find(hatched.begin(), hatched.end(), Json::array({"animal_hatched", {{"name", "Bunny"}}})),
+              hatched.end())
+        << hatched;
 }
 
 TEST(ScenarioEndToEnd, ABabyDraggedOntoTheItemThatMeetsItsNeedIsPaidEnergyWhenItsStayEnds) {
@@ -255,11 +268,14 @@ TEST(ScenarioEndToEnd, ABabyDraggedOntoTheItemThatMeetsItsNeedIsPaidEnergyWhenIt
     EXPECT_EQ(after["animals"][0]["item"], "");
     EXPECT_EQ(after["animals"][0]["need"], 0);
     EXPECT_EQ(after["energy"].get<int>(), before["energy"].get<int>() + 1);
+    EXPECT_EQ(after["analytics"],
+              Json::array({Json::array({"energy_earned", {{"source", "animal_taking_care"}, {"amount", 1}}})}));
 
     // What a relaunch finds is what was saved: every saved field of the house, its animals and its
     // items (an animal stands at its walk target, which is what the save keeps as its place).
     auto saved = [](Json dump) {
         dump.erase("log");
+        dump.erase("analytics");
         dump.erase("openScreens");
         for (Json& animal : dump["animals"]) animal.erase("pos");
         return dump;
@@ -416,7 +432,7 @@ protected:
     }
 
     long Uses(const std::string& event) const {
-        const auto& events = _session->Analytics().events;
+        const std::vector<std::string> events = _session->Analytics()->Lines();
         return std::count(events.begin(), events.end(), event);
     }
 
@@ -466,6 +482,26 @@ TEST(ScenarioParse, CommentsAndBlankLinesAreSkippedAndLineNumbersKept) {
     EXPECT_DOUBLE_EQ((*commands)[0].seconds, 1.5);
     EXPECT_EQ((*commands)[2].kind, ScenarioCommand::Kind::Drag);
     EXPECT_EQ((*commands)[2].to, "3,-4.5");
+}
+
+TEST(GameSessionAnalytics, TheDesktopSessionAppendsItsEventsToTheDataFolder) {
+    fs::path dir = WorkDir("analytics_file");
+    fs::create_directories(dir);
+    auto content = game::LoadGameContent(std::string(NESTLING_BUILD_DIR) + "/content");
+    ASSERT_TRUE(content) << content.error().Text();
+    SessionOptions so;
+    so.dataDir = dir.string();
+    so.analyticsFile = true;
+    GameSession session(std::move(*content), so, std::make_unique<platform::MemoryStoredSettings>());
+    EXPECT_EQ(session.Analytics(), nullptr);
+    session.Start();
+    session.Frame(1.0 / 60, so.utcStart);  // the service's start reports on the main thread
+    session.House()->RemoveCurrency(game::CurrencyType::Coins, 5, "Lamp");
+    std::ifstream in(dir / "analytics.jsonl");
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(Json::parse(line), Json::parse(R"({"event":"coins_spent","parameters":{"sink":"Lamp","amount":5}})"));
+    EXPECT_EQ(Json::parse(session.DumpJson())["analytics"], Json::array()) << "the file's events are not dumped";
 }
 
 }  // namespace

@@ -175,8 +175,8 @@ TEST_F(AnimalTest, AnEggIsTappedOpenAfterItsTimerFedTwiceWhileHungryAndHatchesEa
     EXPECT_EQ(Count(world.sounds.calls, "play EggCrackedCharacterRevealed"), 1);
     EXPECT_EQ(Count(world.sounds.calls, "play CharacterChewFood"), 2);
     EXPECT_EQ(Count(world.sounds.calls, "play CharacterJumpFromNest"), 1);
-    EXPECT_EQ(Count(world.analytics.events, "coins_earned source=animal_levelup amount=50"), 1);
-    EXPECT_EQ(Count(world.analytics.events, "animal_hatched name=Kind f.bunny"), 1);
+    EXPECT_EQ(Count(world.analytics.Lines(), "coins_earned source=animal_levelup amount=50"), 1);
+    EXPECT_EQ(Count(world.analytics.Lines(), "animal_hatched name=Kind f.bunny"), 1);
     EXPECT_EQ(Count(world.screens.calls, "FlyCurrencyIcons coins 3"), 1);
     // The only animal: the food tutorial came 1.5 s after the hatch and the panel closed with the early hatch.
     EXPECT_EQ(Count(world.screens.calls, "ShowFoodTutorial"), 1);
@@ -227,7 +227,7 @@ TEST_F(AnimalTest, TheFeedRewardComesOneSecondLaterAndNeverToADestroyedAnimal) {
     EXPECT_EQ(house().wallet.Energy, 20);
     Seconds(0.2);
     EXPECT_EQ(house().wallet.Energy, 21);
-    EXPECT_EQ(Count(world.analytics.events, "energy_earned source=animal_taking_care amount=1"), 1);
+    EXPECT_EQ(Count(world.analytics.Lines(), "energy_earned source=animal_taking_care amount=1"), 1);
 
     baby.state.CurrentNeed = Need::Hungry;
     ASSERT_TRUE(baby.FeedAnimal());
@@ -318,7 +318,7 @@ TEST_F(AnimalTest, AMatchingItemKeepsTheAnimalForItsStayThenPaysEnergyAndLetsItD
     ASSERT_EQ(seat.CurrentAnimal(), &baby);
     EXPECT_EQ(baby.CurrentInteractionObject.Get(), &seat);
     EXPECT_EQ(baby.state.NeedsFullfillTimer, world.engine.GetClock().UtcNow() + 20 * core::kTicksPerSecond);
-    EXPECT_EQ(Count(world.analytics.events, "item_used name=Couch"), 1);
+    EXPECT_EQ(Count(world.analytics.Lines(), "item_used name=Couch"), 1);
     EXPECT_FALSE(baby.CanPickup()) << "not while its need is being met";
     world.Frame();
     EXPECT_EQ(Plays(baby.earlyHatchedAnimation), "HATCH SLEEPY") << "the item's animation for the baby";

@@ -82,9 +82,9 @@ TEST_F(HouseTest, CurrencyChangesAreLoggedAndShownWithTheirAnimation) {
                         {CurrencyAnimationType::FlyTo, {1, 2, 0}, 3});
     house().RemoveCurrency(CurrencyType::Energy, 5, CurrencySinks::normal_formula);
     house().RemoveCurrency(CurrencyType::Coins, 250, "Toilet");
-    EXPECT_EQ(world.analytics.events, (std::vector<std::string>{"coins_earned source=animal_levelup amount=50",
-                                                                "energy_spent sink=normal_formula amount=5",
-                                                                "coins_spent sink=Toilet amount=250"}));
+    EXPECT_EQ(world.analytics.Lines(), (std::vector<std::string>{"coins_earned source=animal_levelup amount=50",
+                                                                 "energy_spent sink=normal_formula amount=5",
+                                                                 "coins_spent sink=Toilet amount=250"}));
     EXPECT_EQ(world.sounds.calls, (std::vector<std::string>{"play CoinsStartFlyingIntoTheCounter"}));
     EXPECT_NE(std::find(world.screens.calls.begin(), world.screens.calls.end(), "FlyCurrencyIcons coins 3"),
               world.screens.calls.end());
@@ -124,7 +124,7 @@ TEST_F(HouseTest, ANewAnimalTakesTheCameraToItsRoomsNestsAndTheSecondOneAsksForA
     house().AddAnimal(F("f.fox"), true);
     EXPECT_EQ(world.GetGameCamera().CurrentRoomData->roomRarity, FormulaRarity::Rare);
     EXPECT_TRUE(world.GetGameCamera().IsMovingToTarget());
-    EXPECT_EQ(world.analytics.events, (std::vector<std::string>{"current_area_changed name=home"}));
+    EXPECT_EQ(world.analytics.Lines(), (std::vector<std::string>{"current_area_changed name=home"}));
     EXPECT_EQ(world.screens.reviewPromptsShown, 0);
     EXPECT_FALSE(world.screens.petBookArrowShown);
     EXPECT_TRUE(world.screens.houseScreenShown);

@@ -59,7 +59,7 @@ TEST_F(HouseInputTest, APressOnOverlappingObjectsTapsTheOneDrawnOnTop) {
     world.Release({0.1f, 0});
     EXPECT_EQ(above.clicks, 1);
     EXPECT_EQ(below.clicks + equal.clicks, 0);
-    EXPECT_EQ(world.analytics.events, (std::vector<std::string>{"item_used name=Cactus"}));
+    EXPECT_EQ(world.analytics.Lines(), (std::vector<std::string>{"item_used name=Cactus"}));
     world.Press({5, 5});  // empty space
     world.Release({5, 5});
     EXPECT_EQ(above.clicks, 1);
