@@ -37,7 +37,8 @@ inline void RenameIds(nlohmann::ordered_json& node, const std::string& suffix) {
 inline game::GameContent FurnishedContent(const std::string& directory, int items) {
     auto rooms = nlohmann::ordered_json::parse(ReadText(directory + "/rooms.json"));
     int count = 0;
-    for (auto& room : rooms["rooms"]) count += static_cast<int>(room.value("items", nlohmann::ordered_json::array()).size());
+    for (auto& room : rooms["rooms"])
+        count += static_cast<int>(room.value("items", nlohmann::ordered_json::array()).size());
     for (int copy = 1; count < items; ++copy) {
         bool added = false;
         for (auto& room : rooms["rooms"]) {

@@ -3,6 +3,7 @@
 #include "core/tasks/timers.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween_runner.h"
 #include "game/world/execution_order.h"
 #include "game/world/house.h"
 #include "game/world/house_input.h"
@@ -36,9 +37,23 @@ HouseInput* GameCamera::Input() const { return GetScene().Services().Get<HouseIn
 
 void GameCamera::SetFade(float alpha) {
     if (auto* f = screenFade.Get()) {
+        GetEngine().Tweens().KillTweensOf(f->Object());
         f->color.a = alpha;
         f->Object().SetActive(alpha > 0);
     }
+}
+
+void GameCamera::FadeTo(float alpha, float seconds) {
+    auto* f = screenFade.Get();
+    if (!f) return;
+    engine::TweenRunner& tweens = GetEngine().Tweens();
+    tweens.KillTweensOf(f->Object());
+    f->Object().SetActive(true);
+    engine::Ref<engine::ShapeRenderer> fade = screenFade;
+    tweens.Fade(*f, alpha, seconds).OnComplete([fade, alpha] {
+        // A transparent fade draws nothing and is put away.
+        if (auto* r = fade.Get(); r && alpha <= 0) r->Object().SetActive(false);
+    });
 }
 
 void GameCamera::ComputeLimits() {
@@ -76,8 +91,8 @@ void GameCamera::SetRoom(FormulaRarity room, bool fade) {
         SetFade(0);
         return;
     }
-    SetFade(1);
-    GetEngine().GetTimers().After(Lifetime(), 1.0, [this, previous] { FadeIn(previous); });
+    FadeTo(1, kFadeSeconds);
+    GetEngine().GetTimers().After(Lifetime(), kFadeSeconds, [this, previous] { FadeIn(previous); });
 }
 
 void GameCamera::FadeIn(core::Vec3 previous) {
@@ -89,7 +104,7 @@ void GameCamera::FadeIn(core::Vec3 previous) {
     ClampCamera();
     _currentPos = CameraObject().WorldPosition();
     _isFading = false;
-    SetFade(0);
+    FadeTo(0, kFadeSeconds);
 }
 
 void GameCamera::SetTargetPos(core::Vec3 position) {

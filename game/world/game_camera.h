@@ -17,6 +17,8 @@ class GameCamera : public engine::Behaviour {
 public:
     // Speeds are tuned for this width-to-height ratio and scaled for others.
     static constexpr float kReferenceAspect = 0.46205357f;
+    // Each half of a room change's fade to black and back.
+    static constexpr float kFadeSeconds = 1.0f;
 
     engine::Ref<engine::Camera> camera;
     engine::Ref<engine::ShapeRenderer> screenFade;
@@ -38,6 +40,7 @@ public:
 
     bool IsPaused() const { return _paused; }
     bool IsMovingToTarget() const { return _targetPos.SqrMagnitude() != 0; }
+    // A room change is in progress: the fade blocks touches until the new room is in place.
     bool IsFading() const { return _isFading; }
     float AnimalDragBorderLeft() const { return _animalDragBorders; }
     float AnimalDragBorderRight() const { return 1 - _animalDragBorders; }
@@ -46,6 +49,7 @@ private:
     engine::SceneObject& CameraObject() const { return camera->Object(); }
     void ComputeLimits();
     void SetFade(float alpha);
+    void FadeTo(float alpha, float seconds);
     void FadeIn(core::Vec3 previousPosition);
     House* GetHouse() const;
     HouseInput* Input() const;

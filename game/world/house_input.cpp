@@ -54,7 +54,7 @@ void HouseInput::Update() {
     }
 
     if (!input.Pressed() || IsPointerOverUI()) return;
-    if (GameCamera* gc = Camera(); gc && (gc->IsMovingToTarget() || gc->IsPaused())) return;
+    if (GameCamera* gc = Camera(); gc && (gc->IsMovingToTarget() || gc->IsPaused() || gc->IsFading())) return;
 
     ISelectable* hovered = nullptr;
     if (!GetHoveredObject(hovered, nullptr)) return;

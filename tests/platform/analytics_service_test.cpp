@@ -46,8 +46,9 @@ TEST_F(MemoryService, ABadEventOrParameterNameIsLoggedAsAnErrorAndNotSent) {
     service.LogEvent({"good_name", {{"amount", std::int64_t{1}}, {"bad name", std::string("x")}}});
     service.LogEvent({"good_name", {{"amount", std::int64_t{2}}}});
     EXPECT_EQ(service.Lines(), (std::vector<std::string>{"good_name amount=2"}));
-    EXPECT_EQ(log.Count(core::LogLevel::Error, "Analytics event not sent: event name \"bad-name\" breaks the naming rules"),
-              1);
+    EXPECT_EQ(
+        log.Count(core::LogLevel::Error, "Analytics event not sent: event name \"bad-name\" breaks the naming rules"),
+        1);
     EXPECT_TRUE(log.Contains("parameter name \"bad name\" of event good_name"));
 }
 

@@ -76,7 +76,9 @@ TEST(AnalyticsManager, EachOperationSendsItsEventNameAndParametersInOrder) {
         {"interstitial",
          [](auto& m) { m.LogWatchedInterstitialEvent(AdSource::CollectEgg, "kidoz"); },
          {{"advert_interstitial", {{"source", S("collect_egg")}, {"network", S("kidoz")}}}}},
-        {"daily reward", [](auto& m) { m.LogDailyRewardCollected(1); }, {{"dailyreward_collected", {{"day_idx", I(1)}}}}},
+        {"daily reward",
+         [](auto& m) { m.LogDailyRewardCollected(1); },
+         {{"dailyreward_collected", {{"day_idx", I(1)}}}}},
         {"pet book opened twice",
          [](auto& m) {
              m.LogMenuOpened(MenuNames::petbook_menu);
@@ -85,8 +87,8 @@ TEST(AnalyticsManager, EachOperationSendsItsEventNameAndParametersInOrder) {
          {{"petbook_menu_opened", {}}, {"petbook_menu_opened", {}}}},
         {"every other menu",
          [](auto& m) {
-             for (MenuNames menu : {MenuNames::petrecipies_menu, MenuNames::shop_menu, MenuNames::areas_menu,
-                                    MenuNames::daily_reward})
+             for (MenuNames menu :
+                  {MenuNames::petrecipies_menu, MenuNames::shop_menu, MenuNames::areas_menu, MenuNames::daily_reward})
                  m.LogMenuOpened(menu);
          },
          {{"petrecipies_menu_opened", {}},
@@ -129,7 +131,9 @@ TEST(AnalyticsManager, EachOperationSendsItsEventNameAndParametersInOrder) {
          {{"item_used", {{"name", S("Toilet")}}},
           {"item_used", {{"name", S("DevelopedStage")}}},
           {"item_used", {{"name", S("GreenLamp")}}}}},
-        {"mini game", [](auto& m) { m.LogMiniGameFinished("memory"); }, {{"minigame_finished", {{"name", S("memory")}}}}},
+        {"mini game",
+         [](auto& m) { m.LogMiniGameFinished("memory"); },
+         {{"minigame_finished", {{"name", S("memory")}}}}},
         {"currencies",
          [](auto& m) {
              m.LogCoinsEarned(CurrencySources::animal_levelup, 50);
@@ -173,22 +177,38 @@ TEST(AnalyticsManager, EachOperationSendsItsEventNameAndParametersInOrder) {
 
 TEST(AnalyticsManager, FormatEventNameGivesEveryAdSourceItsSourceText) {
     const char* const texts[kAdSourceCount] = {
-        "multiply_egg_reward",     "speed_up_hatching",
-        "pet_book_get1animal",     "speed_up_food",
-        "speed_up_sleep",          "speed_up_toilet",
-        "speed_up_bathtub",        "speed_up_bored",
-        "skip_laboratory",         "get_coins",
-        "get_energy",              "grow_all_cells",
-        "discover_legendary_formula", "show3random_items",
-        "multiply_new_formula_reward", "upgrade_to_early_hatch",
-        "need_fullfilled",         "feeding_done",
-        "toilet_done",             "bathtub_done",
-        "sleeping_done",           "dj_done",
-        "bartender_done",          "collect_egg",
-        "collect_new_formula",     "panel_pet_book_closed",
-        "panel_shop_closed",       "panel_daily_reward_closed",
-        "panel_area_closed",       "panel_settings_closed",
-        "grow_button_pressed",     "cells_merge",
+        "multiply_egg_reward",
+        "speed_up_hatching",
+        "pet_book_get1animal",
+        "speed_up_food",
+        "speed_up_sleep",
+        "speed_up_toilet",
+        "speed_up_bathtub",
+        "speed_up_bored",
+        "skip_laboratory",
+        "get_coins",
+        "get_energy",
+        "grow_all_cells",
+        "discover_legendary_formula",
+        "show3random_items",
+        "multiply_new_formula_reward",
+        "upgrade_to_early_hatch",
+        "need_fullfilled",
+        "feeding_done",
+        "toilet_done",
+        "bathtub_done",
+        "sleeping_done",
+        "dj_done",
+        "bartender_done",
+        "collect_egg",
+        "collect_new_formula",
+        "panel_pet_book_closed",
+        "panel_shop_closed",
+        "panel_daily_reward_closed",
+        "panel_area_closed",
+        "panel_settings_closed",
+        "grow_button_pressed",
+        "cells_merge",
     };
     // Indexed by number, so the declaration order is pinned as well.
     for (int i = 0; i < kAdSourceCount; ++i)
@@ -197,8 +217,9 @@ TEST(AnalyticsManager, FormatEventNameGivesEveryAdSourceItsSourceText) {
     struct Case {
         const char* in;
         const char* out;
-    } cases[] = {{"", ""}, {"already_lower", "already_lower"}, {"aBC", "a_bc"}, {"ABc", "abc"},
-                 {"x1Y", "x1y"}, {"aBcD", "a_bc_d"}, {"Kind\xc3\xa9X", "kind\xc3\xa9x"}};
+    } cases[] = {
+        {"", ""},           {"already_lower", "already_lower"}, {"aBC", "a_bc"}, {"ABc", "abc"}, {"x1Y", "x1y"},
+        {"aBcD", "a_bc_d"}, {"Kind\xc3\xa9X", "kind\xc3\xa9x"}};
     for (const Case& c : cases) EXPECT_EQ(AnalyticsManager::FormatEventName(std::string_view(c.in)), c.out) << c.in;
 }
 

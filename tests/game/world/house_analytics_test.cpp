@@ -29,7 +29,10 @@ TEST_F(HouseAnalyticsTest, EarnedEnergyIsLoggedAsThePartTheCapKept) {
         std::int32_t start;
         int gain;
         int logged;
-    } cases[] = {{20, 1, 1}, {190, 50, 10}, {200, 5, 0}, {199, 1, 1},
+    } cases[] = {{20, 1, 1},
+                 {190, 50, 10},
+                 {200, 5, 0},
+                 {199, 1, 1},
                  // A balance above the cap (an edited save) loses energy on a gain: nothing was kept.
                  {500, 1, 0}};
     for (const Case& c : cases) {
