@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import creatures  # noqa: E402
 import effects  # noqa: E402
+import foods  # noqa: E402
 import furniture  # noqa: E402
 import items  # noqa: E402
 import needs  # noqa: E402
@@ -53,6 +54,8 @@ def pictures():
         drawn = draw()
         defs, body = drawn if isinstance(drawn, tuple) else ("", drawn)
         yield name, document(w, h, SPRITE_DENSITY, body, defs)
+    for name, draw in {**foods.FOODS, **foods.ICONS}.items():
+        yield name, document(1.2, 1.2, SPRITE_DENSITY, draw())
     for name, draw in effects.PICTURES.items():
         yield name, document(effects.SIZE, effects.SIZE, SPRITE_DENSITY, draw())
     for name, (w, h, draw) in furniture.PICTURES.items():
