@@ -9,7 +9,7 @@ struct Screen;
 
 struct CanvasDef {
     int sortingLayer = 0;
-    int sortingOrder = 0;  // canvases with a higher order are drawn over and hit before the others
+    int sortingOrder = 0;   // canvases with a higher order are drawn over and hit before the others
     float scaleFactor = 1;  // screen pixels per canvas pixel, when no CanvasScaler sets it
 };
 

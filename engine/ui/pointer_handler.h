@@ -9,10 +9,10 @@ class SceneObject;
 // screen's logical pixels.
 struct UIPointerEvent {
     core::Vec2 position;
-    core::Vec2 pressPosition;  // where the press began
-    core::Vec2 delta;          // since the previous event of this press
+    core::Vec2 pressPosition;       // where the press began
+    core::Vec2 delta;               // since the previous event of this press
     SceneObject* target = nullptr;  // the object whose graphic was pressed (gone: null)
-    bool overPressed = false;  // the pointer is over the handler that took the press
+    bool overPressed = false;       // the pointer is over the handler that took the press
 };
 
 // Implemented by components that take touches from the screen interface (buttons, scrolling

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/math.h"
+#include "engine/scene/behaviour.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_parts.h"
-#include "engine/scene/behaviour.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ struct RectTransformDef {
     core::Vec2 anchorMin{0.5f, 0.5f};
     core::Vec2 anchorMax{0.5f, 0.5f};
     core::Vec2 pivot{0.5f, 0.5f};
-    core::Vec2 anchoredPosition;  // of the pivot from the anchors' reference point
+    core::Vec2 anchoredPosition;     // of the pivot from the anchors' reference point
     core::Vec2 sizeDelta{100, 100};  // the size beyond what the anchors span
 };
 

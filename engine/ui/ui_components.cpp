@@ -31,7 +31,9 @@ core::Result<RectTransformDef> ReadRectTransform(const Json& json) {
 core::Result<CanvasDef> ReadCanvas(const Json& json) {
     CanvasDef def;
     DefFields fields(json);
-    fields.Read("sortingLayer", def.sortingLayer).Read("sortingOrder", def.sortingOrder).Read("scaleFactor", def.scaleFactor);
+    fields.Read("sortingLayer", def.sortingLayer)
+        .Read("sortingOrder", def.sortingOrder)
+        .Read("scaleFactor", def.scaleFactor);
     return fields.Done(def);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/ui/ui_dump.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -15,16 +18,22 @@ namespace {
 using platform::json::FloatValue;
 using platform::json::Json;
 
+// Whole pixels as integers, so a dump reads as it was authored.
+Json Number(float v) {
+    if (std::isfinite(v) && std::fabs(v) < 1e9f && v == std::round(v)) return static_cast<std::int64_t>(v);
+    return FloatValue(v);
+}
+
 Json Dump(const SceneObject& object) {
     Json node = Json::object();
     node["name"] = object.Name();
     node["active"] = object.ActiveSelf();
     const auto placement = PlacementOf(object);
     const Rect r = placement ? placement->rect : Rect{};
-    node["rect"] = Json::array({FloatValue(r.x), FloatValue(r.y), FloatValue(r.width), FloatValue(r.height)});
+    node["rect"] = Json::array({Number(r.x), Number(r.y), Number(r.width), Number(r.height)});
     if (const auto* text = object.GetComponent<UIText>()) node["text"] = text->text;
     if (const auto* image = object.GetComponent<UIImage>(); image && image->fillMethod != FillMethod::None)
-        node["fillAmount"] = FloatValue(image->fillAmount);
+        node["fillAmount"] = Number(image->fillAmount);
     if (const auto* button = object.GetComponent<UIButton>()) node["interactable"] = button->interactable;
     Json children = Json::array();
     for (const SceneObject* child : object.Children())

@@ -19,7 +19,8 @@ DrawItem UIGraphic::Item(DrawKind kind, const UIPlacement& placement, const UIDr
     item.sortingLayer = context.sortingLayer;
     item.sortingOrder = context.sortingOrder;
     if (placement.clip)
-        item.clip = DrawRect{{placement.clip->x, placement.clip->y}, {placement.clip->Right(), placement.clip->Bottom()}};
+        item.clip =
+            DrawRect{{placement.clip->x, placement.clip->y}, {placement.clip->Right(), placement.clip->Bottom()}};
     return item;
 }
 

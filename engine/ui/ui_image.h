@@ -9,7 +9,7 @@
 namespace engine {
 
 struct UIImageDef {
-    std::string image;  // a picture from content; none draws `shape`
+    std::string image;                       // a picture from content; none draws `shape`
     DrawKind shape = DrawKind::RoundedRect;  // RoundedRect or Ellipse
     float cornerRadius = 0;                  // canvas pixels
     core::Color color;

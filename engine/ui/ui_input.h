@@ -66,8 +66,8 @@ private:
     Scene& _scene;
     core::Event<>::Token _pump = 0;
     std::vector<Canvas*> _canvases;  // in the order they awoke
-    bool _owned = false;        // the current (or this frame's released) press is the interface's
-    bool _pressActive = false;  // between a press the interface took and its release
+    bool _owned = false;             // the current (or this frame's released) press is the interface's
+    bool _pressActive = false;       // between a press the interface took and its release
     bool _dragging = false;
     ObjectRef _target;
     Handler _press, _drag;

@@ -7,8 +7,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
-#include "engine/ui/safe_area_panel.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/safe_area_panel.h"
 #include "engine/ui/ui_button.h"
 
 namespace engine {

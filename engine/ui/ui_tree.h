@@ -28,8 +28,8 @@ struct UIMap {
 
 // Where one object of a canvas is, for drawing it and hitting it.
 struct UIPlacement {
-    Rect rect;       // as laid out, canvas pixels
-    UIMap toScreen;  // from `rect`'s space to the screen's logical pixels
+    Rect rect;                 // as laid out, canvas pixels
+    UIMap toScreen;            // from `rect`'s space to the screen's logical pixels
     std::optional<Rect> clip;  // screen pixels: the masks above it let only this show
     float alpha = 1;           // the canvas groups above it, its own included
     bool interactable = true;

@@ -50,7 +50,7 @@ struct ScalerCase {
 
 TEST(CanvasScalerMaths, MatchBlendsWidthAndHeightInLogarithms) {
     const ScalerCase cases[] = {
-        {1080, 1920, 0, 1},   {540, 960, 0, 0.5f},  {540, 960, 1, 0.5f},  {1080, 1080, 0, 1},
+        {1080, 1920, 0, 1},       {540, 960, 0, 0.5f},  {540, 960, 1, 0.5f},          {1080, 1080, 0, 1},
         {1080, 1080, 1, 0.5625f}, {2160, 960, 0.5f, 1}, {414, 896, 0, 414.0f / 1080}, {414, 896, 1, 896.0f / 1920},
     };
     for (const ScalerCase& c : cases) {

@@ -80,8 +80,8 @@ TEST_F(UIInputTest, TheFrontMostVisibleTargetIsHit) {
         const char* hit;
     };
     const Case cases[] = {
-        {{20, 20}, "child"},        {{60, 60}, "sibling"},  {{190, 190}, "back"},  {{250, 20}, "none"},
-        {{350, 90}, "clipped"},     {{350, 110}, "none"},   {{350, 60}, "list"},   {{100, 400}, "dialog"},
+        {{20, 20}, "child"},    {{60, 60}, "sibling"}, {{190, 190}, "back"}, {{250, 20}, "none"},
+        {{350, 90}, "clipped"}, {{350, 110}, "none"},  {{350, 60}, "list"},  {{100, 400}, "dialog"},
     };
     for (const Case& c : cases) EXPECT_EQ(HitName(c.at), c.hit) << c.at.x << "," << c.at.y;
 
