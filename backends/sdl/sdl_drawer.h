@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "backends/sdl/image_cache.h"
 #include "backends/sdl/output_fit.h"
@@ -40,7 +41,14 @@ private:
         float scale;  // output pixels per unit of the item's space
     };
     Placed Place(const engine::DrawItem& item, const ViewTransform& view) const;
+    // A rectangle of the item's space in whole output pixels.
+    SDL_Rect ToOutput(const engine::DrawRect& rect, engine::DrawSpace space, const ViewTransform& view) const;
+    void DrawItem(const engine::DrawItem& item, const Placed& placed);
+    // The item once inside each of the clip's and the outside mask's regions.
+    void DrawMasked(const engine::DrawItem& item, const Placed& placed, const ViewTransform& view);
     void DrawImage(const engine::DrawItem& item, const Placed& placed);
+    // Part of a shape or a picture, by its fill: its triangles cut to the filled part.
+    void DrawFilled(const engine::DrawItem& item, const Placed& placed, SDL_Texture* texture);
     void DrawText(const engine::DrawItem& item, const Placed& placed);
     void Clear(const ViewTransform& view);
 
@@ -48,7 +56,11 @@ private:
     ImageCache _images;
     TextCache _texts;
     ShapeMesh _mesh;
+    ShapeMesh _scratch;  // one filled shape at a time
+    std::vector<SDL_Vertex> _cut;
+    std::vector<int> _cutIndices;
     OutputFit _fit;
+    SDL_Rect _screenClip{};  // the logical screen on the output: nothing is drawn beyond it
     std::optional<core::Color> _barColor;
 };
 

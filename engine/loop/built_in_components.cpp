@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/component_factory.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_components.h"
 
 namespace engine {
 namespace {
@@ -226,6 +227,7 @@ void RegisterBuiltInComponents(ComponentFactory& components) {
     components.Register<ParticleEffectDef>(
         "ParticleEffect", ReadParticles,
         [](SceneObject& o, const ParticleEffectDef& d) -> Behaviour& { return o.AddComponent<ParticleEffect>(d); });
+    RegisterUIComponents(components);
 }
 
 }  // namespace engine
