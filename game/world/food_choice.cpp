@@ -32,7 +32,8 @@ DevelopedStage* ChooseAnimalForFood(const House& house, core::Vec2 point) {
 float FoodReadiness(const House& house, FoodType food, core::Ticks now) {
     const core::Ticks readyAt = house.Foods[static_cast<std::size_t>(ToInt(food))];
     const double left = core::TicksToSeconds(readyAt - now);
-    return std::clamp(static_cast<float>((House::FoodRegenerationTime - left) / House::FoodRegenerationTime), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>((House::FoodRegenerationTime - left) / House::FoodRegenerationTime), 0.0f,
+                      1.0f);
 }
 
 bool IsFoodReady(const House& house, FoodType food, core::Ticks now) {

@@ -37,23 +37,39 @@ HouseInput* GameCamera::Input() const { return GetScene().Services().Get<HouseIn
 
 void GameCamera::SetFade(float alpha) {
     if (auto* f = screenFade.Get()) {
-        GetEngine().Tweens().KillTweensOf(f->Object());
+        ++_fadeRun;  // ends a fade under way
         f->color.a = alpha;
-        f->Object().SetActive(alpha > 0);
+        f->raycastTarget = _isFading;
+        f->Object().SetActive(alpha > 0 || _isFading);
     }
 }
 
 void GameCamera::FadeTo(float alpha, float seconds) {
     auto* f = screenFade.Get();
     if (!f) return;
-    engine::TweenRunner& tweens = GetEngine().Tweens();
-    tweens.KillTweensOf(f->Object());
+    const int run = ++_fadeRun;
+    f->raycastTarget = _isFading;
     f->Object().SetActive(true);
-    engine::Ref<engine::ShapeRenderer> fade = screenFade;
-    tweens.Fade(*f, alpha, seconds).OnComplete([fade, alpha] {
-        // A transparent fade draws nothing and is put away.
-        if (auto* r = fade.Get(); r && alpha <= 0) r->Object().SetActive(false);
-    });
+    engine::Ref<engine::UIImage> fade = screenFade;
+    engine::Ref<GameCamera> self = engine::MakeRef(this);
+    GetEngine()
+        .Tweens()
+        .Value(
+            f->color.a, alpha, seconds,
+            [fade, self, run](float a) {
+                engine::UIImage* image = fade.Get();
+                GameCamera* owner = self.Get();
+                if (!image || !owner || owner->_fadeRun != run) return;
+                image->color.a = a;
+            },
+            Lifetime())
+        .OnComplete([fade, self, run, alpha] {
+            engine::UIImage* image = fade.Get();
+            GameCamera* owner = self.Get();
+            // A transparent fade draws nothing and is put away.
+            if (image && owner && owner->_fadeRun == run && alpha <= 0 && !owner->_isFading)
+                image->Object().SetActive(false);
+        });
 }
 
 void GameCamera::ComputeLimits() {
@@ -81,6 +97,7 @@ void GameCamera::SetRoom(FormulaRarity room, bool fade) {
     core::Vec3 previous = CameraObject().WorldPosition();
     CurrentRoomData = data;
     _isFading = true;
+    if (auto* f = screenFade.Get()) f->raycastTarget = true;
     if (!fade) {
         core::Vec3 c = data->roomCenter;
         CameraObject().SetWorldPosition({c.x, c.y, previous.z});
@@ -104,7 +121,7 @@ void GameCamera::FadeIn(core::Vec3 previous) {
     ClampCamera();
     _currentPos = CameraObject().WorldPosition();
     _isFading = false;
-    FadeTo(0, kFadeSeconds);
+    FadeTo(0, kFadeSeconds);  // it stops taking touches at once
 }
 
 void GameCamera::SetTargetPos(core::Vec3 position) {

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/math.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
+#include "engine/ui/ui_image.h"
 #include "game/world/room_data.h"
 
 namespace game {
@@ -21,7 +21,8 @@ public:
     static constexpr float kFadeSeconds = 1.0f;
 
     engine::Ref<engine::Camera> camera;
-    engine::Ref<engine::ShapeRenderer> screenFade;
+    // Full-screen black on the top canvas; while a room change runs it takes every touch.
+    engine::Ref<engine::UIImage> screenFade;
     const RoomData* CurrentRoomData = nullptr;
 
     int ExecutionOrder() const override;
@@ -65,6 +66,7 @@ private:
     core::Vec3 _originalPosition, _savedPosition;
     bool _isFading = false;
     float _cameraMoveSpeed = 5, _animalDragSpeed = 250, _animalDragBorders = 0.2f;
+    int _fadeRun = 0;  // a fade's steps act only while it is the latest
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_image.h"
 #include "game/services/analytics_manager.h"
 #include "game/world/developed_stage.h"
 #include "game/world/game_camera.h"
@@ -58,7 +59,8 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
     engine::SceneObject& camObject = Make(scene, CameraObjectDef(content));
     auto& gameCamera = camObject.AddComponent<GameCamera>();
     gameCamera.camera = RefIn<engine::Camera>(camObject, "");
-    gameCamera.screenFade = RefIn<engine::ShapeRenderer>(camObject, "ScreenFade");
+    engine::SceneObject& fadeCanvas = Make(scene, FadeCanvasObjectDef());
+    gameCamera.screenFade = RefIn<engine::UIImage>(fadeCanvas, "ScreenFade");
 
     scene.CreateObject("HouseSaver").AddComponent<HouseSaver>(saveStore, settings);
     if (services.analytics) scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>(*services.analytics);

@@ -8,6 +8,10 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "game/world/animal_animations.h"
 #include "game/world/house_components.h"
 #include "game/world/picture_skeleton.h"
@@ -15,7 +19,6 @@
 namespace game {
 namespace {
 constexpr int kBackgroundOrder = -1000;
-constexpr int kFadeLayer = 100;
 constexpr int kAnimalLookOrder = 10;
 
 engine::ObjectDef Named(std::string name, core::Vec3 position = {}) {
@@ -62,20 +65,48 @@ engine::ObjectDef CameraObjectDef(const GameContent& content) {
     view.orthographicSize = content.cameraOrthographicSize;
     camera.components.push_back(engine::ComponentDef::Of("Camera", view));
 
-    engine::ObjectDef fade = Named("ScreenFade", {0, 0, 10});
-    engine::ShapeRendererDef black;
-    black.size = {200, 200};
-    black.color = {0, 0, 0, 0};
-    black.sortingLayer = kFadeLayer;
-    fade.components.push_back(engine::ComponentDef::Of("ShapeRenderer", black));
-    camera.children.push_back(std::move(fade));
     return camera;
 }
 
+namespace {
+engine::ObjectDef CanvasDef(std::string name, int order) {
+    engine::ObjectDef canvas = Named(std::move(name));
+    engine::CanvasDef c;
+    c.sortingOrder = order;
+    canvas.components.push_back(engine::ComponentDef::Of("Canvas", c));
+    canvas.components.push_back(engine::ComponentDef::Of("CanvasScaler", engine::CanvasScalerDef{}));
+    return canvas;
+}
+
+engine::ComponentDef Stretched() {
+    engine::RectTransformDef r;
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.sizeDelta = {};
+    return engine::ComponentDef::Of("RectTransform", r);
+}
+}  // namespace
+
 engine::ObjectDef CanvasObjectDef() {
-    engine::ObjectDef canvas = Named("Canvas");
-    for (const char* layer : {"EggTimers", "Emoticons", "UpgradeButtons", "UiParticles"})
-        canvas.children.push_back(Named(layer));
+    engine::ObjectDef canvas = CanvasDef("Canvas", 0);
+    for (const char* layer : {"EggTimers", "Emoticons", "UpgradeButtons", "UiParticles", "PanelHouse"}) {
+        engine::ObjectDef def = Named(layer);
+        def.components.push_back(Stretched());
+        canvas.children.push_back(std::move(def));
+    }
+    return canvas;
+}
+
+engine::ObjectDef FadeCanvasObjectDef() {
+    engine::ObjectDef canvas = CanvasDef("FadeCanvas", kFadeCanvasOrder);
+    engine::ObjectDef fade = Named("ScreenFade");
+    fade.active = false;
+    fade.components.push_back(Stretched());
+    engine::UIImageDef black;
+    black.color = {0, 0, 0, 0};
+    black.raycastTarget = false;
+    fade.components.push_back(engine::ComponentDef::Of("UIImage", black));
+    canvas.children.push_back(std::move(fade));
     return canvas;
 }
 

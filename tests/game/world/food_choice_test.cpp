@@ -45,9 +45,9 @@ TEST_F(FoodTest, AFoodGoesToTheHungryAnimalOnlyWhenItIsDrawnInFrontOfThoseBefore
         int chosen;  // 0 or 1
     };
     const Case cases[] = {
-        {5, false, 3, true, 0},  // the hungry one is behind: the first stays chosen
-        {3, false, 5, true, 1},  // the hungry one is in front
-        {3, true, 5, false, 0},  // in front but not hungry, against a hungry choice
+        {5, false, 3, true, 0},   // the hungry one is behind: the first stays chosen
+        {3, false, 5, true, 1},   // the hungry one is in front
+        {3, true, 5, false, 0},   // in front but not hungry, against a hungry choice
         {3, false, 5, false, 1},  // neither hungry: the one in front
     };
     for (const Case& c : cases) {

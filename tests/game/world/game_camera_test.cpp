@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/render/renderer.h"
+#include "engine/ui/ui_image.h"
 #include "fixture/test_world.h"
 #include "game/world/developed_stage.h"
 #include "game/world/growing_animal.h"
@@ -36,7 +36,7 @@ struct CameraTest : ::testing::Test {
     float X() const { return world.Camera().Object().WorldPosition().x; }
     float HalfWidth() const { return 10 * 414.0f / 896.0f; }
     float FadeAlpha() const {
-        const engine::ShapeRenderer* f = camera().screenFade.Get();
+        const engine::UIImage* f = camera().screenFade.Get();
         return f && f->Object().ActiveSelf() ? f->color.a : 0;
     }
     void Seconds(double s) { world.Frame(static_cast<int>(std::lround(s * 60))); }
@@ -50,6 +50,7 @@ TEST_F(CameraTest, ARoomChangeWithAFadeGoesBlackForASecondThenEntersFromTheSideI
 
     camera().SetRoom(FormulaRarity::Rare, true);
     EXPECT_TRUE(camera().IsFading());
+    EXPECT_TRUE(camera().screenFade->raycastTarget) << "the fade takes every touch while it runs";
     Seconds(0.5);
     EXPECT_NEAR(FadeAlpha(), 0.5f, 0.05f) << "a real fade, not a cut to black";
     EXPECT_NEAR(X(), 0, 1e-4f) << "the old room stays in view while the screen darkens";
@@ -58,6 +59,7 @@ TEST_F(CameraTest, ARoomChangeWithAFadeGoesBlackForASecondThenEntersFromTheSideI
     EXPECT_FALSE(camera().IsFading());
     EXPECT_NEAR(X(), 24 - 9 + HalfWidth(), 1e-3f);
     EXPECT_GT(FadeAlpha(), 0.9f);
+    EXPECT_FALSE(camera().screenFade->raycastTarget) << "it stops blocking at once, while it clears";
     Seconds(1.05);
     EXPECT_EQ(FadeAlpha(), 0);
 
