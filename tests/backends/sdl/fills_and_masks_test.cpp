@@ -131,7 +131,8 @@ TEST_F(FillsAndMasks, AClipRectKeepsOnlyWhatLiesInsideIt) {
     _list.Add(after);
     auto frame = Draw();
     ASSERT_TRUE(frame);
-    Expect(*frame, {{{110, 203}, true}, {{204, 297}, true}, {{210, 250}, false}, {{150, 303}, false}, {{207, 700}, false}});
+    Expect(*frame,
+           {{{110, 203}, true}, {{204, 297}, true}, {{210, 250}, false}, {{150, 303}, false}, {{207, 700}, false}});
     EXPECT_COLOR_NEAR(frame->PixelAt(60, 600), Bytes(0, 1, 0), 2) << "the clip ends with its item";
     EXPECT_COLOR_NEAR(frame->PixelAt(300, 890), kBg, 2);
 }
@@ -147,8 +148,15 @@ TEST_F(FillsAndMasks, AnOutsideMaskHidesItsRectangleOnceEvenForTranslucentItems)
     // Above, below, left and right of the hole and at the bands' meeting corners: one coat each.
     const Rgba8 coat = frame->PixelAt(207, 220);
     EXPECT_NE(coat, kBg);
-    for (auto [x, y] : {std::pair{207, 380}, {130, 300}, {280, 300}, {130, 220}, {280, 380}, {154, 300}, {260, 300},
-                        {207, 247}, {207, 353}})
+    for (auto [x, y] : {std::pair{207, 380},
+                        {130, 300},
+                        {280, 300},
+                        {130, 220},
+                        {280, 380},
+                        {154, 300},
+                        {260, 300},
+                        {207, 247},
+                        {207, 353}})
         EXPECT_COLOR_NEAR(frame->PixelAt(x, y), coat, 1) << x << "," << y;
 
     // World items are masked in world units: a creature in a tub hides below the rim.

@@ -23,7 +23,8 @@ struct ScrollRectTest : ui_test::UIFixture {
         auto& row = content.AddComponent<LayoutGroup>();
         row.spacing = 20;
         row.fitContent = true;
-        for (int i = 0; i < 5; ++i) Box(content, "food" + std::to_string(i), {0, 0}, {200, 200}).AddComponent<UIImage>();
+        for (int i = 0; i < 5; ++i)
+            Box(content, "food" + std::to_string(i), {0, 0}, {200, 200}).AddComponent<UIImage>();
         scroll.content = content.GetRef<RectTransform>();
         scroll.vertical = false;
         Frame();
