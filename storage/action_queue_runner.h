@@ -4,7 +4,6 @@
 #include <functional>
 #include <mutex>
 
-
 namespace storage {
 
 // Work handed to the main thread from any thread, such as the file service's callbacks. The frame

@@ -9,8 +9,7 @@ AppFileInterface& AppFileInterface::Shared() {
     return *shared;
 }
 
-AppFileInterface::AppFileInterface(ActionQueueRunner& runner)
-    : _runner(runner), _state(std::make_shared<State>()) {}
+AppFileInterface::AppFileInterface(ActionQueueRunner& runner) : _runner(runner), _state(std::make_shared<State>()) {}
 
 // Announcements still queued find the state gone and do nothing.
 AppFileInterface::~AppFileInterface() = default;
@@ -26,9 +25,9 @@ void AppFileInterface::SetFileInterface(std::shared_ptr<IFileInterface> fileInte
         if (_state->current == fileInterface) return;
         _state->current = fileInterface;
     }
-    core::Log::Info(fileInterface ? "Someone set the interface to: " + fileInterface->ToString() + " " +
-                                        fileInterface->TypeName()
-                                  : std::string("Someone set the interface to: null"));
+    core::Log::Info(fileInterface
+                        ? "Someone set the interface to: " + fileInterface->ToString() + " " + fileInterface->TypeName()
+                        : std::string("Someone set the interface to: null"));
     _runner.Add([weak = std::weak_ptr<State>(_state)] {
         auto state = weak.lock();
         if (!state) return;

@@ -66,9 +66,10 @@ core::Status WriteAllBytes(IFileInterface& fi, std::string_view path, std::span<
     if (auto checked = CheckPath(fi, path); !checked) return checked;
     auto stream = fi.CreateFile(path);
     if (!stream) return core::Fail(stream.error());
-    core::Status written = (*stream)->SetPosition(0)
-                               .and_then([&] { return (*stream)->Write(bytes, offset, count); })
-                               .and_then([&] { return (*stream)->Flush(); });
+    core::Status written =
+        (*stream)->SetPosition(0).and_then([&] { return (*stream)->Write(bytes, offset, count); }).and_then([&] {
+            return (*stream)->Flush();
+        });
     (*stream)->Dispose();
     return written;
 }

@@ -14,7 +14,9 @@ namespace nio = platform::native_io;
 
 namespace {
 
-core::Error Missing(std::string_view path) { return {core::ErrorCode::NotFound, std::string(path) + " does not exist"}; }
+core::Error Missing(std::string_view path) {
+    return {core::ErrorCode::NotFound, std::string(path) + " does not exist"};
+}
 
 }  // namespace
 
@@ -183,7 +185,8 @@ IFileInterface::Paths FileInterfaceSandbox::GetFiles(std::string_view path, std:
         auto files = _originalFileInterface->GetFiles(mapped->original, filter, option);
         if (!files) return files;
         for (const std::string& file : *files) {
-            auto found = _originalToSandboxFile.find(JoinUnderRoot(RootPath(), RelativeToRoot(RootPath(), file).value_or("")));
+            auto found =
+                _originalToSandboxFile.find(JoinUnderRoot(RootPath(), RelativeToRoot(RootPath(), file).value_or("")));
             if (found == _originalToSandboxFile.end() || found->second) listed.insert(file);
         }
     }

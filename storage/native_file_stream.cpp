@@ -14,7 +14,9 @@ NativeFileStream::NativeFileStream(nio::FileHandle file, bool canRead, bool canW
 
 NativeFileStream::~NativeFileStream() { NativeFileStream::Dispose(); }
 
-core::Error NativeFileStream::Failed(const char* what, int error) const { return platform::OsError(what, _name, error); }
+core::Error NativeFileStream::Failed(const char* what, int error) const {
+    return platform::OsError(what, _name, error);
+}
 
 #define NESTLING_STREAM_OPEN_OR_FAIL() \
     nio::FileHandle file = Handle();   \
@@ -91,7 +93,8 @@ core::Status NativeFileStream::WriteAll(std::span<const std::uint8_t> buffer) {
     if (!_canWrite) return core::Fail(ArgumentError("the stream was not opened for writing"));
     errno = 0;
     std::int64_t written = nio::WriteFile(file, buffer.data(), static_cast<std::int64_t>(buffer.size()));
-    if (written != static_cast<std::int64_t>(buffer.size())) return core::Fail(Failed("cannot write", errno ? errno : EIO));
+    if (written != static_cast<std::int64_t>(buffer.size()))
+        return core::Fail(Failed("cannot write", errno ? errno : EIO));
     return core::Ok();
 }
 

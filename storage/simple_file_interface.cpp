@@ -105,14 +105,14 @@ IFileInterface::Paths SimpleFileInterface::GetFiles(std::string_view path, std::
     return files;
 }
 
-IFileInterface::Paths SimpleFileInterface::GetDirectories(std::string_view path,
-                                                          std::optional<std::string_view> filter,
+IFileInterface::Paths SimpleFileInterface::GetDirectories(std::string_view path, std::optional<std::string_view> filter,
                                                           SearchOption option) {
     auto checked = Checked(path);
     if (!checked) return core::Fail(checked.error());
     auto directories = nio::ListEntries(*checked, nio::EntryKind::Directories, option == SearchOption::AllDirectories);
     if (!directories || !filter) return directories;
-    std::erase_if(*directories, [&](const std::string& directory) { return directory.find(*filter) == std::string::npos; });
+    std::erase_if(*directories,
+                  [&](const std::string& directory) { return directory.find(*filter) == std::string::npos; });
     return directories;
 }
 

@@ -86,6 +86,16 @@ core::Result<std::vector<std::string>> ListEntries(const std::string& path, Entr
     return found;
 }
 
+core::Result<std::vector<std::string>> ListNames(const std::string& path) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(path, ec), end;
+    for (; !ec && it != end; it.increment(ec)) names.push_back(it->path().filename().string());
+    if (ec) return core::Fail(OsError("cannot list", path, ec));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 core::Result<std::string> ResolvedPath(const std::string& path) {
     std::error_code ec;
     fs::path resolved = fs::weakly_canonical(path, ec);

@@ -29,6 +29,9 @@ enum class EntryKind { Files, Directories };
 // descended into.
 core::Result<std::vector<std::string>> ListEntries(const std::string& path, EntryKind kind, bool recursive);
 
+// The names of everything directly in `path`, of any kind, sorted.
+core::Result<std::vector<std::string>> ListNames(const std::string& path);
+
 // The absolute path with symbolic links resolved as far as the path exists.
 core::Result<std::string> ResolvedPath(const std::string& path);
 
