@@ -64,6 +64,8 @@ core::Status WriteAllBytes(IFileInterface& fi, std::string_view path, std::span<
 core::Status WriteAllBytes(IFileInterface& fi, std::string_view path, std::span<const std::uint8_t> bytes,
                            std::int64_t offset, std::int64_t count) {
     if (auto checked = CheckPath(fi, path); !checked) return checked;
+    // Before the file is emptied: a write that cannot happen must not cost the old contents.
+    if (auto range = CheckBufferRange(bytes.size(), offset, count); !range) return range;
     auto stream = fi.CreateFile(path);
     if (!stream) return core::Fail(stream.error());
     core::Status written =

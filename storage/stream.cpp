@@ -4,9 +4,7 @@
 
 namespace storage {
 
-namespace {
-
-core::Status CheckRange(std::size_t size, std::int64_t offset, std::int64_t count) {
+core::Status CheckBufferRange(std::size_t size, std::int64_t offset, std::int64_t count) {
     if (count < 0) return core::Fail(ArgumentError("Count is negative!"));
     if (offset < 0) return core::Fail(ArgumentError("Offset is negative!"));
     if (static_cast<std::uint64_t>(offset) + static_cast<std::uint64_t>(count) > size)
@@ -14,11 +12,9 @@ core::Status CheckRange(std::size_t size, std::int64_t offset, std::int64_t coun
     return core::Ok();
 }
 
-}  // namespace
-
 core::Result<std::size_t> Stream::Read(std::span<std::uint8_t> buffer, std::int64_t offset, std::int64_t count) {
     if (!IsOpen()) return core::Fail(DisposedError("Already disposed!"));
-    if (auto checked = CheckRange(buffer.size(), offset, count); !checked) return core::Fail(checked.error());
+    if (auto checked = CheckBufferRange(buffer.size(), offset, count); !checked) return core::Fail(checked.error());
     return ReadSome(buffer.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(count)));
 }
 
@@ -28,7 +24,7 @@ core::Result<std::size_t> Stream::Read(std::span<std::uint8_t> buffer) {
 
 core::Status Stream::Write(std::span<const std::uint8_t> buffer, std::int64_t offset, std::int64_t count) {
     if (!IsOpen()) return core::Fail(DisposedError("Already disposed!"));
-    if (auto checked = CheckRange(buffer.size(), offset, count); !checked) return checked;
+    if (auto checked = CheckBufferRange(buffer.size(), offset, count); !checked) return checked;
     return WriteAll(buffer.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(count)));
 }
 

@@ -52,4 +52,8 @@ protected:
     virtual core::Status WriteAll(std::span<const std::uint8_t> buffer) = 0;
 };
 
+// The checks of Read and Write on a buffer of `size` bytes: "Count is negative!", "Offset is
+// negative!", "offset + size is bigger than array length".
+core::Status CheckBufferRange(std::size_t size, std::int64_t offset, std::int64_t count);
+
 }  // namespace storage

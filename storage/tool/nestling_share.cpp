@@ -62,7 +62,8 @@ int Run(storage::IFileInterface& fi, const ShareCommandLine& line) {
         for (const std::string& path : args) {
             auto files = fi.GetFiles(Under(fi, path), std::nullopt, storage::SearchOption::TopDirectoryOnly);
             if (!files) return Fail(files.error().Text());
-            auto directories = fi.GetDirectories(Under(fi, path), std::nullopt, storage::SearchOption::TopDirectoryOnly);
+            auto directories =
+                fi.GetDirectories(Under(fi, path), std::nullopt, storage::SearchOption::TopDirectoryOnly);
             if (!directories) return Fail(directories.error().Text());
             Print({{"path", path}, {"files", *files}, {"directories", *directories}});
         }
@@ -99,8 +100,7 @@ int Run(storage::IFileInterface& fi, const ShareCommandLine& line) {
         if (!lock) return Fail(lock.error().Text());
         bool locked = static_cast<bool>((*lock)->Lock());
         Print({{"locked", locked}});
-        if (locked && line.holdSeconds)
-            std::this_thread::sleep_for(std::chrono::duration<double>(*line.holdSeconds));
+        if (locked && line.holdSeconds) std::this_thread::sleep_for(std::chrono::duration<double>(*line.holdSeconds));
     }
     return 0;
 }

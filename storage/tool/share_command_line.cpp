@@ -55,7 +55,8 @@ core::Result<ShareCommandLine> ParseShareCommandLine(const std::vector<std::stri
     } else {
         return bad("unknown command " + line.command);
     }
-    if ((line.command == "serve" || line.command == "others") && line.peer) return bad(line.command + " takes no --peer");
+    if ((line.command == "serve" || line.command == "others") && line.peer)
+        return bad(line.command + " takes no --peer");
     return line;
 }
 
