@@ -119,10 +119,14 @@ TEST_F(Connection, AServiceThatLetsGoDisconnects) {
 class HandLibrary final : public platform::android::IFileServiceLibrary {
 public:
     std::weak_ptr<platform::android::IConnectionCallbacks> callbacks;
+    // Held as the library's thread holds them while it delivers a callback.
+    std::shared_ptr<platform::android::IConnectionCallbacks> delivering;
+    bool keepAlive = false;
     int unbinds = 0;
     bool GetBound(std::weak_ptr<platform::android::IConnectionCallbacks> c, const std::string&,
                   const std::string&) override {
         callbacks = std::move(c);
+        if (keepAlive) delivering = callbacks.lock();
         return true;
     }
     void Unbind(const std::shared_ptr<platform::android::INativeConnection>&) override { ++unbinds; }
@@ -181,15 +185,13 @@ TEST(ConnectionCallbacks, ANativeObjectOrServiceArrivingAfterDisposeIsLetGoAtOnc
     auto hand = std::make_shared<HandLibrary>();
     ActionQueueRunner runner;
     android::FileServiceContext context{hand, &runner, std::chrono::milliseconds(50)};
+    hand->keepAlive = true;
     FileInterfaceConnection::Connection none;
-    // Never answered: TryCreate gives up and disposes of the connection, which still exists while
-    // the test holds it through the callbacks.
-    std::shared_ptr<platform::android::IConnectionCallbacks> held;
-    std::thread holder([&] {
-        while (!(held = hand->callbacks.lock())) std::this_thread::yield();
-    });
+    // Never answered: TryCreate gives up and disposes of the connection, which lives on while the
+    // library is in the middle of a callback.
     EXPECT_FALSE(FileInterfaceConnection::TryCreate(context, "com.other", none));
-    holder.join();
+    auto held = hand->delivering;
+    ASSERT_TRUE(held);
     auto native = std::make_shared<HandNative>();
     held->SetNativeObject(native);
     EXPECT_EQ(hand->unbinds, 1);
