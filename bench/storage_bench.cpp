@@ -32,7 +32,8 @@ struct Bench {
         std::filesystem::create_directories(folder + "/local");
         local = std::make_unique<storage::SimpleFileInterface>(folder + "/local");
         host = std::move(*platform::android::FileServiceHost::Start(folder + "/device", "com.bench.service"));
-        auto library = std::make_shared<platform::android::SimulatedFileServiceLibrary>(folder + "/device", "com.bench");
+        auto library =
+            std::make_shared<platform::android::SimulatedFileServiceLibrary>(folder + "/device", "com.bench");
         storage::android::FileInterfaceConnection::TryCreate({library}, "com.bench.service", connection);
     }
     ~Bench() {

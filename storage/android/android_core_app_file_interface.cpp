@@ -40,7 +40,10 @@ core::Result<std::string> ToServicePath(std::string_view path) {
         std::size_t end = std::min(path.find('/', start), path.size());
         std::string_view part = path.substr(start, end - start);
         if (part == "." || part == "..") return refused();
-        if (!part.empty()) servicePath += "/" + std::string(part);
+        if (!part.empty()) {
+            servicePath += '/';
+            servicePath.append(part);
+        }
         start = end + 1;
     }
     return servicePath;
@@ -159,7 +162,7 @@ IFileInterface::Paths AndroidCoreAppFileInterface::List(std::string_view path, s
                      : (*service)->ListDirectories(*servicePath, wanted, recursive, tracker);
     });
     if (!listed) return core::Fail(listed.error());
-    for (std::string& listedPath : *listed) listedPath.insert(0, kRoot);
+    for (std::string& listedPath : *listed) listedPath = kRoot + listedPath;
     return std::move(*listed);
 }
 

@@ -15,7 +15,8 @@ namespace {
 std::string ReadAll(FileHandle file) {
     std::string text;
     char chunk[64];
-    for (std::int64_t got; (got = ReadFile(file, chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<std::size_t>(got));
+    for (std::int64_t got; (got = ReadFile(file, chunk, sizeof chunk)) > 0;)
+        text.append(chunk, static_cast<std::size_t>(got));
     return text;
 }
 
