@@ -190,7 +190,7 @@ TEST(ConnectionCallbacks, ANativeObjectOrServiceArrivingAfterDisposeIsLetGoAtOnc
     // Never answered: TryCreate gives up and disposes of the connection, which lives on while the
     // library is in the middle of a callback.
     EXPECT_FALSE(FileInterfaceConnection::TryCreate(context, "com.other", none));
-    auto held = hand->delivering;
+    auto held = std::exchange(hand->delivering, nullptr);  // the connection holds the library too
     ASSERT_TRUE(held);
     auto native = std::make_shared<HandNative>();
     held->SetNativeObject(native);
