@@ -12,6 +12,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_tree.h"
 #include "game/world/developed_stage.h"
 #include "game/world/house.h"
 #include "game/world/house_nest.h"
@@ -220,9 +221,15 @@ std::optional<core::Vec2> ScenarioRunner::TargetScreenPoint(const std::string& t
             if (n && n->UniqueId == target) return cam->WorldToScreen(TouchPoint(n->Object()));
     for (const auto& ref : house->savableObjects)
         if (ref && ref->UniqueId == target) return cam->WorldToScreen(TouchPoint(ref->Object()));
-    // An object of the scene by its path.
-    if (engine::SceneObject* o = scene->Find(target); o && o->ActiveInHierarchy())
+    // An object of the scene by its path: the middle of a screen-interface object as laid out, or
+    // the touch point of a world object.
+    if (engine::SceneObject* o = scene->Find(target); o && o->ActiveInHierarchy()) {
+        if (auto placement = engine::PlacementOf(*o)) {
+            const engine::Rect r = placement->ScreenRect();
+            return core::Vec2{r.x + r.width / 2, r.y + r.height / 2};
+        }
         return cam->WorldToScreen(TouchPoint(*o));
+    }
     error = "no such target: " + target;
     return std::nullopt;
 }

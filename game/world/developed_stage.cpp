@@ -164,8 +164,9 @@ void DevelopedStage::UpdateVisualStage() {
                     House* h = GetHouse();
                     IHouseScreens* screens = h ? h->services.screens : nullptr;
                     if (!screens) return;
-                    screens->ShowFoodTutorial([screens] {
-                        if (!screens->IsFoodPanelOpen()) screens->OpenFoodPanel();
+                    engine::Ref<House> home = engine::MakeRef(h);
+                    screens->ShowFoodTutorial([home] {
+                        if (House* target = home.Get(); target && !target->IsFoodPanelOpen()) target->OpenFoodPanel();
                     });
                 });
             }

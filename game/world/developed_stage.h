@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,12 @@ public:
     void UpgradeToAdultStage();
     // A speed-up video was watched to the end.
     void OnRewardedVideoFinish();
+    // Offers a speed-up video through the house's prompt; a watched one calls OnRewardedVideoFinish.
+    void OfferVideo(AdSource source);
+    // The speed-up a need's stay offers; none for hunger (food meets it) and for no need.
+    static std::optional<AdSource> NeedSpeedUpSource(Need need);
+    // The egg timer or the need's stay on its item, as the timer overlay shows it.
+    engine::ObjectRef TimerPanel() const { return _timerPanel; }
     bool IsPlayingEatingAnimation() const;
     void UpdateVisualStage();
     void GenerateNextNeed();
@@ -104,7 +111,6 @@ private:
     void LeaveItemAfterStay();
     void DropInPlace(float speed);
     void PlayLeaveAnimations();
-    void OfferVideo(AdSource source);
     void ShowEggUpgradeEffect();
     void DestroyOverlay(engine::ObjectRef& overlay);
     core::Vec3 EffectPoint() const;

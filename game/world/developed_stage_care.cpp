@@ -66,23 +66,24 @@ void DevelopedStage::OnClick() {
     }
     AnimalInteractionObject* item = CurrentInteractionObject.Get();
     if (!item || item->needType != state.CurrentNeed) return;
-    switch (state.CurrentNeed) {
+    if (auto source = NeedSpeedUpSource(state.CurrentNeed)) OfferVideo(*source);
+}
+
+std::optional<AdSource> DevelopedStage::NeedSpeedUpSource(Need need) {
+    switch (need) {
         case Need::Bored:
-            OfferVideo(AdSource::SpeedUpBored);
-            break;
+            return AdSource::SpeedUpBored;
         case Need::Sleepy:
-            OfferVideo(AdSource::SpeedUpSleep);
-            break;
+            return AdSource::SpeedUpSleep;
         case Need::Bathtub:
-            OfferVideo(AdSource::SpeedUpBathtub);
-            break;
+            return AdSource::SpeedUpBathtub;
         case Need::Toilet:
-            OfferVideo(AdSource::SpeedUpToilet);
-            break;
+            return AdSource::SpeedUpToilet;
         case Need::Hungry:
         case Need::Unknown:
             break;
     }
+    return std::nullopt;
 }
 
 bool DevelopedStage::FeedAnimal() {
@@ -148,8 +149,7 @@ void DevelopedStage::UpgradeToEarlyHatchedStage() {
     if (!house) return;
     house->AddCurrency(CurrencyType::Coins, kEarlyHatchCoins, CurrencySources::animal_levelup,
                        {CurrencyAnimationType::FlyTo, Object().WorldPosition(), 3});
-    if (IHouseScreens* screens = house->services.screens; screens && screens->IsFoodPanelOpen())
-        screens->CloseFoodPanel();
+    if (house->IsFoodPanelOpen()) house->CloseFoodPanel();
     if (AnalyticsManager* analytics = AnalyticsManager::Instance(GetScene()); analytics && Formula())
         analytics->LogAnimalHatched(Formula()->Name());
 }

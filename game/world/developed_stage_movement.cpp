@@ -19,6 +19,7 @@
 #include "game/world/house.h"
 #include "game/world/house_input.h"
 #include "game/world/house_nest.h"
+#include "game/world/overlays/panel_house_timer.h"
 #include "game/world/room_floor.h"
 
 namespace game {
@@ -37,6 +38,8 @@ void DevelopedStage::Update() {
     UpdateShadow(walks && !seated);
     UpdateNeeds();
     if (!seated) UpdateDrawOrder();
+    if (engine::SceneObject* panel = _timerPanel.Get())
+        if (auto* timer = panel->GetComponent<PanelHouseTimer>()) timer->UpdateTimer();
     if (state.CurrentStage == Stage::Egg && EggTimerExpired() && Plays(eggSkeletonAnimation.Get(), anim::EggIdle))
         UpdateVisualStage();
 }

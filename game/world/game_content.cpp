@@ -34,6 +34,8 @@ inline constexpr int kEnumCount<FormulaFeature> = kFormulaFeatureCount;
 template <>
 inline constexpr int kEnumCount<Need> = kNeedCount;
 template <>
+inline constexpr int kEnumCount<FoodType> = kFoodTypeCount;
+template <>
 inline constexpr int kEnumCount<NewFormulaElementType> = kNewFormulaElementTypeCount;
 
 // Reads one content file, noting every problem with its location instead of stopping at the
@@ -289,6 +291,7 @@ RoomContent Room(ContentReader& r, const Json& j, const std::string& at) {
             {r.Required<core::Vec2>(g, where, "center"), r.Required<core::Vec2>(g, where, "size")});
     });
     d.needs = r.RequiredList<Need>(j, at, "needs");
+    if (ContentReader::OptionalMember(j, "foods")) room.foods = r.RequiredList<FoodType>(j, at, "foods");
     r.RequiredArray(j, at, "nests", [&](const Json& n, const std::string& where) {
         NestContent nest;
         nest.UniqueId = r.Required<std::string>(n, where, "UniqueId");
@@ -344,7 +347,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }  // namespace
 
 core::Result<GameContent> ParseGameContent(const std::string& catalogueJson, const std::string& roomsJson,
-                                           const std::string& effectsJson) {
+                                           const std::string& effectsJson, const std::string& viewsJson) {
     GameContent content;
     std::vector<std::string> problems;
 
@@ -377,6 +380,15 @@ core::Result<GameContent> ParseGameContent(const std::string& catalogueJson, con
         }
     }
 
+    if (!viewsJson.empty()) {
+        ContentReader vr("views.json", problems);
+        if (auto views = Document(vr, viewsJson)) {
+            vr.RequiredArray(*views, "$", "views", [&](const Json& v, const std::string& at) {
+                if (auto def = ObjectTree(vr, v, at)) content.views.push_back(std::move(*def));
+            });
+        }
+    }
+
     if (!problems.empty()) return core::Fail(core::ErrorCode::Corrupted, JoinLines(problems));
     return content;
 }
@@ -385,10 +397,11 @@ core::Result<GameContent> LoadGameContent(const std::string& directory) {
     auto catalogue = ReadFile(directory + "/catalogue.json");
     auto rooms = ReadFile(directory + "/rooms.json");
     auto effects = ReadFile(directory + "/effects.json");
-    if (!catalogue || !rooms || !effects)
+    auto views = ReadFile(directory + "/views.json");
+    if (!catalogue || !rooms || !effects || !views)
         return core::Fail(core::ErrorCode::NotFound, "cannot read the game content in " + directory +
-                                                         " (catalogue.json, rooms.json, effects.json)");
-    auto content = ParseGameContent(*catalogue, *rooms, *effects);
+                                                         " (catalogue.json, rooms.json, effects.json, views.json)");
+    auto content = ParseGameContent(*catalogue, *rooms, *effects, *views);
     if (!content) return core::Fail(core::ErrorCode::Corrupted, directory + ":\n" + content.error().detail);
     content->directory = directory;
     return content;

@@ -11,19 +11,22 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/object_def.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "game/services/ad_policy.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/sound_player.h"
 #include "game/world/animal_interaction_object.h"
-#include "game/world/animal_overlay.h"
 #include "game/world/developed_stage.h"
 #include "game/world/execution_order.h"
 #include "game/world/game_camera.h"
 #include "game/world/house_nest.h"
 #include "game/world/house_saver.h"
-#include "game/world/need_marker.h"
+#include "game/world/overlays/panel_egg_click.h"
+#include "game/world/overlays/panel_emoticons.h"
+#include "game/world/overlays/panel_food.h"
+#include "game/world/overlays/panel_house_timer.h"
+#include "game/world/overlays/panel_upgrade_button.h"
 #include "game/world/savable_object.h"
-#include "game/world/upgrade_button_stand_in.h"
 
 namespace game {
 int House::ExecutionOrder() const { return kHouseInputOrder; }
@@ -338,28 +341,62 @@ void House::ShowHouse() {
 
 // ---- overlays ---------------------------------------------------------------------------------
 
-engine::ObjectRef House::CreateOverlay(const engine::ObjectRef& parent, const char* kind, DevelopedStage& animal) {
-    engine::SceneObject& o = GetScene().CreateObject(kind, parent.Get());
-    o.AddComponent<AnimalOverlay>(kind, engine::MakeRef(&animal));
-    return o.Handle();
+bool House::IsFoodPanelOpen() const {
+    if (PanelFood* panel = GetScene().Services().Get<PanelFood>().Get()) return panel->IsFoodPanelOpened();
+    return services.screens && services.screens->IsFoodPanelOpen();
 }
 
-engine::ObjectRef House::CreateTimer(DevelopedStage& a) { return CreateOverlay(eggTimerParent, "PanelHouseTimer", a); }
+void House::OpenFoodPanel() {
+    if (PanelFood* panel = GetScene().Services().Get<PanelFood>().Get())
+        panel->Show();
+    else if (services.screens)
+        services.screens->OpenFoodPanel();
+}
+
+void House::CloseFoodPanel() {
+    if (PanelFood* panel = GetScene().Services().Get<PanelFood>().Get())
+        panel->HideImmedietally();
+    else if (services.screens)
+        services.screens->CloseFoodPanel();
+}
+
+engine::SceneObject& House::CreateView(std::string_view name, const engine::ObjectRef& parent) {
+    if (viewTemplates)
+        for (const engine::ObjectDef& def : *viewTemplates)
+            if (def.name == name) {
+                auto made = engine::Instantiate(GetScene(), def, parent.Get());
+                if (made) return **made;
+                core::Log::Warning("The view \"" + std::string(name) + "\" could not be made: " + made.error().Text());
+                break;
+            }
+    // Without authored views (a small test house) the overlay still works; it only shows nothing.
+    engine::SceneObject& o = GetScene().CreateObject(std::string(name), parent.Get());
+    o.AddComponent<engine::RectTransform>();
+    return o;
+}
+
+engine::ObjectRef House::CreateTimer(DevelopedStage& a) {
+    engine::SceneObject& view = CreateView("PanelHouseTimer", eggTimerParent);
+    view.AddComponent<PanelHouseTimer>(engine::MakeRef(&a));
+    return view.Handle();
+}
+
 engine::ObjectRef House::CreateEmoticonsPanel(DevelopedStage& a) {
-    engine::ObjectRef panel = CreateOverlay(emoticonsParent, "PanelEmoticons", a);
-    if (engine::SceneObject* o = panel.Get()) o->AddComponent<NeedMarker>(engine::MakeRef(&a));
-    return panel;
+    engine::SceneObject& view = CreateView("PanelEmoticons", emoticonsParent);
+    view.AddComponent<PanelEmoticons>(engine::MakeRef(&a));
+    return view.Handle();
 }
+
 engine::ObjectRef House::CreateUpgradeButtonPanel(DevelopedStage& a) {
-    engine::ObjectRef panel = CreateOverlay(upgradeButtonParent, "PanelUpgradeButton", a);
-    if (engine::SceneObject* o = panel.Get()) {
-        o->AddComponent<UpgradeButtonStandIn>(engine::MakeRef(&a));
-        engine::Collider2D::Box(*o, {1.2f, 1.2f});
-    }
-    return panel;
+    engine::SceneObject& view = CreateView("PanelUpgradeButton", upgradeButtonParent);
+    view.AddComponent<PanelUpgradeButton>(engine::MakeRef(&a));
+    return view.Handle();
 }
+
 engine::ObjectRef House::CreateEggClickPanel(DevelopedStage& a) {
-    return CreateOverlay(upgradeButtonParent, "PanelEggClick", a);
+    engine::SceneObject& view = CreateView("PanelEggClick", upgradeButtonParent);
+    view.AddComponent<PanelEggClick>(engine::MakeRef(&a));
+    return view.Handle();
 }
 
 }  // namespace game

@@ -55,6 +55,7 @@ public:
     engine::ObjectRef eggTimerParent, emoticonsParent, upgradeButtonParent, uiParticlesParent;
     std::vector<engine::Ref<HouseNest>> hideBannerWhenOccupied;
     const std::vector<engine::ObjectDef>* effectTemplates = nullptr;
+    const std::vector<engine::ObjectDef>* viewTemplates = nullptr;
     // Copies a formula's animal template into the scene.
     std::function<GrowingAnimal&(const GrowFormula&)> instantiateAnimal;
     HouseServices services;
@@ -92,17 +93,24 @@ public:
     engine::ObjectRef CreateUpgradeButtonPanel(DevelopedStage& animal);
     engine::ObjectRef CreateEggClickPanel(DevelopedStage& animal);
 
+    // The food panel of the house screen: these reach it when the scene has one, else the screens.
+    bool IsFoodPanelOpen() const;
+    void OpenFoodPanel();
+    void CloseFoodPanel();  // at once
+
     // Copies the effect template `name` into the scene at a world position, its pictures drawn at
     // `sortingOrder`. A screen-space effect under `parent` is placed at the point's screen position.
     // Nothing (and a warning) when content has no such effect.
     engine::ObjectRef CreateEffect(std::string_view name, core::Vec3 worldPosition, int sortingOrder,
                                    engine::SceneObject* parent = nullptr);
 
+    // A copy of the view template `name` under `parent`; an empty view when content has none.
+    engine::SceneObject& CreateView(std::string_view name, const engine::ObjectRef& parent);
+
 private:
     void RestoreSavedGame(const SavedHouse& saved);
     void RestoreAnimal(const struct SavedAnimal& saved);
     GameCamera* Camera() const;
-    engine::ObjectRef CreateOverlay(const engine::ObjectRef& parent, const char* kind, DevelopedStage& animal);
 
     std::vector<engine::ObjectRef> _hiddenObjects;
     bool _hidden = false;

@@ -14,6 +14,7 @@
 #include "game/world/house_input.h"
 #include "game/world/house_nest.h"
 #include "game/world/house_scene_def.h"
+#include "game/world/overlays/panel_food.h"
 #include "game/world/savable_object.h"
 
 namespace game {
@@ -73,6 +74,7 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
     houseObject.AddComponent<HouseInput>();
     house.allFormulasContainer = &content.catalogue;
     house.effectTemplates = &content.effects;
+    house.viewTemplates = &content.views;
     house.services = services;
     auto layer = [&](const char* name) {
         engine::SceneObject* o = canvas.Find(name);
@@ -87,6 +89,12 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
     house.instantiateAnimal = [scenePtr, animalsParent](const GrowFormula& f) -> GrowingAnimal& {
         return InstantiateAnimal(*scenePtr, f, animalsParent);
     };
+
+    if (engine::SceneObject* panelHouse = canvas.Find("PanelHouse")) {
+        engine::SceneObject& foodView = house.CreateView("PanelFood", panelHouse->Handle());
+        auto& food = foodView.AddComponent<PanelFood>();
+        for (const RoomContent& room : content.rooms) food.AddFoods(house, room.data.roomRarity, room.foods);
+    }
 
     for (const RoomContent& room : content.rooms) {
         engine::SceneObject& roomObject = Make(scene, RoomObjectDef(room), &houseObject);

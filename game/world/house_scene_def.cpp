@@ -75,6 +75,7 @@ engine::ObjectDef CanvasDef(std::string name, int order) {
     c.sortingOrder = order;
     canvas.components.push_back(engine::ComponentDef::Of("Canvas", c));
     canvas.components.push_back(engine::ComponentDef::Of("CanvasScaler", engine::CanvasScalerDef{}));
+    canvas.components.push_back(engine::ComponentDef::Of("RectTransform", engine::RectTransformDef{}));
     return canvas;
 }
 

@@ -38,7 +38,8 @@ TEST(HouseRenderSmokeTest, TheHouseDrawsARoomWithNestsAndEggs) {
     for (int y = 0; y < 896; y += 4)
         for (int x = 0; x < 414; x += 4) {
             sdl::Rgba8 p = (*frame)->PixelAt(x, y);
-            opaque += p.a == 255 ? 1 : 0;
+            // Blended soft edges may leave the surface's own alpha a step short of full.
+            opaque += p.a >= 250 ? 1 : 0;
             colours.insert((std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b);
         }
     EXPECT_GT(opaque, 104 * 224 * 99 / 100) << "the frame is covered";

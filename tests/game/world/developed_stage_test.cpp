@@ -197,8 +197,9 @@ TEST_F(AnimalTest, ClosingTheFoodTutorialOpensTheFoodPanelOnce) {
     EXPECT_EQ(Count(world.screens.calls, "ShowFoodTutorial"), 0);
     Seconds(0.2);
     ASSERT_TRUE(world.screens.CloseFoodTutorial());
-    EXPECT_TRUE(world.screens.foodPanelOpen);
-    EXPECT_EQ(Count(world.screens.calls, "OpenFoodPanel"), 1);
+    Seconds(0.5);  // the panel slides up
+    EXPECT_TRUE(house().IsFoodPanelOpen());
+    EXPECT_FALSE(world.screens.CloseFoodTutorial()) << "the tutorial shows once";
 }
 
 TEST_F(AnimalTest, AWatchedSpeedUpVideoEndsTheEggTimerAndOneFinishingAfterAMergeFindsNoAnimal) {
