@@ -3,14 +3,23 @@
 #include <string>
 
 #include "core/log.h"
+#include "core/random.h"
+#include "engine/audio/sound_bank.h"
 #include "engine/loop/engine.h"
+#include "game/screens/game_settings.h"
+#include "game/screens/panel_settings_logic.h"
+#include "game/screens/sound_manager.h"
+#include "game/screens/vibration.h"
 #include "game/services/ad_policy.h"
 #include "game/services/game_analytics.h"
 #include "game/services/house_screens.h"
 #include "game/services/sound_player.h"
 #include "game/world/game_content.h"
 #include "game/world/save_store.h"
+#include "platform/android/null_vibrator.h"
+#include "platform/audio/audio_output.h"
 #include "platform/stored_settings.h"
+#include "platform/system/url_opener.h"
 
 namespace game {
 class House;
@@ -31,8 +40,10 @@ struct SessionOptions {
 // The desktop game and the scenario runner both drive one of these.
 class GameSession {
 public:
+    // Without `audio` nothing is heard: the sounds keep time with the game clock.
     GameSession(game::GameContent content, const SessionOptions& options,
-                std::unique_ptr<platform::IStoredSettings> settings);
+                std::unique_ptr<platform::IStoredSettings> settings,
+                std::unique_ptr<platform::IAudioOutput> audio = nullptr);
     ~GameSession();
 
     engine::Engine& Engine() { return *_engine; }
@@ -45,7 +56,7 @@ public:
     void Restart();
 
     // One frame of `seconds`, the wall clock at `utcNow`.
-    void Frame(double seconds, core::Ticks utcNow) { _engine->Frame(seconds, utcNow); }
+    void Frame(double seconds, core::Ticks utcNow);
     void SetFocus(bool hasFocus) { _engine->SetFocus(hasFocus); }
 
     // Adds an animal of a random unlocked formula, as a newly grown one (the desktop debug key).
@@ -59,13 +70,27 @@ public:
 
     game::RecordingGameAnalytics& Analytics() { return _analytics; }
     game::SimpleHouseScreens& Screens() { return _screens; }
+    game::SoundManager& Sounds() { return *_sounds; }
+    game::GameSettings& Settings() { return *_gameSettings; }
+    // The settings screen's logic, for its view.
+    game::PanelSettingsLogic& SettingsPanel() { return *_settingsPanel; }
 
 private:
     game::GameContent _content;
     std::unique_ptr<platform::IStoredSettings> _settings;
     std::unique_ptr<engine::Engine> _engine;
     game::RecordingGameAnalytics _analytics;
-    game::RecordingSoundPlayer _sounds;
+    std::unique_ptr<platform::IAudioOutput> _audio;
+    engine::audio::SoundBank _soundBank;
+    // The variants' own sequence from the game's seed: which variant of a sound plays must not
+    // move where the animals walk.
+    core::Random _soundRandom;
+    std::unique_ptr<game::SoundManager> _sounds;
+    platform::android::NullVibrator _vibrator;
+    game::Vibration _vibration{&_vibrator};
+    std::unique_ptr<game::GameSettings> _gameSettings;
+    std::unique_ptr<platform::IUrlOpener> _urls;
+    std::unique_ptr<game::PanelSettingsLogic> _settingsPanel;
     game::RecordingAdPolicy _ads;
     game::SimpleHouseScreens _screens;
     std::unique_ptr<game::ISaveStore> _saveStore;

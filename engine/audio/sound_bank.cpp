@@ -88,38 +88,42 @@ core::Status ReadLayer(const Json& json, Layer& layer) {
         layer.env = {(*v)[0], (*v)[1], (*v)[2], (*v)[3]};
         return {};
     });
-    if (status) status = Custom(f, "vibrato", [&](const Json& j) -> core::Status {
-        auto v = ReadNumbers(j, 2);
-        if (!v) return core::Fail(v.error());
-        layer.vibratoRate = (*v)[0];
-        layer.vibratoDepth = (*v)[1];
-        return {};
-    });
-    if (status) status = Custom(f, "tremolo", [&](const Json& j) -> core::Status {
-        auto v = ReadNumbers(j, 2);
-        if (!v) return core::Fail(v.error());
-        layer.tremoloRate = (*v)[0];
-        layer.tremoloDepth = (*v)[1];
-        return {};
-    });
-    if (status) status = Custom(f, "partials", [&](const Json& j) -> core::Status {
-        if (!j.is_array() || j.empty()) return Bad("expected an array of [ratio, gain] pairs");
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            auto v = ReadNumbers(j[i], 2);
-            if (!v) return core::Fail(At(defs::Element(i), v.error()));
-            layer.partials.emplace_back((*v)[0], (*v)[1]);
-        }
-        return {};
-    });
-    if (status) status = Custom(f, "notes", [&](const Json& j) -> core::Status {
-        std::string text;
-        if (auto s = defs::ReadValue(j, text); !s) return s;
-        std::string_view bad;
-        auto notes = ParseNotes(text, bad);
-        if (!notes) return Bad("cannot read the note \"" + std::string(bad) + "\"");
-        layer.notes = std::move(*notes);
-        return {};
-    });
+    if (status)
+        status = Custom(f, "vibrato", [&](const Json& j) -> core::Status {
+            auto v = ReadNumbers(j, 2);
+            if (!v) return core::Fail(v.error());
+            layer.vibratoRate = (*v)[0];
+            layer.vibratoDepth = (*v)[1];
+            return {};
+        });
+    if (status)
+        status = Custom(f, "tremolo", [&](const Json& j) -> core::Status {
+            auto v = ReadNumbers(j, 2);
+            if (!v) return core::Fail(v.error());
+            layer.tremoloRate = (*v)[0];
+            layer.tremoloDepth = (*v)[1];
+            return {};
+        });
+    if (status)
+        status = Custom(f, "partials", [&](const Json& j) -> core::Status {
+            if (!j.is_array() || j.empty()) return Bad("expected an array of [ratio, gain] pairs");
+            for (std::size_t i = 0; i < j.size(); ++i) {
+                auto v = ReadNumbers(j[i], 2);
+                if (!v) return core::Fail(At(defs::Element(i), v.error()));
+                layer.partials.emplace_back((*v)[0], (*v)[1]);
+            }
+            return {};
+        });
+    if (status)
+        status = Custom(f, "notes", [&](const Json& j) -> core::Status {
+            std::string text;
+            if (auto s = defs::ReadValue(j, text); !s) return s;
+            std::string_view bad;
+            auto notes = ParseNotes(text, bad);
+            if (!notes) return Bad("cannot read the note \"" + std::string(bad) + "\"");
+            layer.notes = std::move(*notes);
+            return {};
+        });
     if (status) status = Custom(f, "filter", [&](const Json& j) { return ReadFilter(j, layer.filter); });
     if (status) status = Custom(f, "repeat", [&](const Json& j) { return ReadRepeat(j, layer.repeat); });
     if (status) status = Custom(f, "scatter", [&](const Json& j) { return ReadScatter(j, layer.scatter); });
@@ -172,7 +176,8 @@ core::Result<SoundEntry> ReadEntry(const std::string& name, const Json& json) {
     if (!variants) {
         entry.variants.push_back(base);
     } else if (!variants->is_array() || variants->empty()) {
-        return core::Fail(At(defs::Member("variants"), {core::ErrorCode::Corrupted, "$: expected an array of variants"}));
+        return core::Fail(
+            At(defs::Member("variants"), {core::ErrorCode::Corrupted, "$: expected an array of variants"}));
     } else {
         for (std::size_t i = 0; i < variants->size(); ++i) {
             SoundRecipe variant = base;

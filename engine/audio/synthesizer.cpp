@@ -251,8 +251,7 @@ void RenderTone(const Layer& layer, const Tone& tone, float pitch, int rate, std
                 break;
         }
         v *= tremolo;
-        const double level = tone.crossfade ? std::min({1.0, t / fade, (tone.length - t) / fade})
-                                            : envelope.At(t);
+        const double level = tone.crossfade ? std::min({1.0, t / fade, (tone.length - t) / fade}) : envelope.At(t);
         out[static_cast<std::size_t>(first + i)] += v * level * tone.gain;
         phase += dt;
         phase -= std::floor(phase);
@@ -304,7 +303,8 @@ std::vector<float> Render(const SoundRecipe& recipe, int sampleRate) {
     mix.resize(frames);
     if (!recipe.loop) {
         const std::size_t tail = std::min<std::size_t>(frames / 4, static_cast<std::size_t>(0.005 * sampleRate));
-        for (std::size_t i = 0; i < tail; ++i) mix[frames - 1 - i] *= static_cast<double>(i) / static_cast<double>(tail);
+        for (std::size_t i = 0; i < tail; ++i)
+            mix[frames - 1 - i] *= static_cast<double>(i) / static_cast<double>(tail);
     }
     double peak = 0;
     for (double s : mix) peak = std::max(peak, std::abs(s));

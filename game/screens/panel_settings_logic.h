@@ -26,8 +26,8 @@ public:
     static constexpr float kOffAlpha = 150.0f / 255.0f;
 
     // Every pointer may be nullptr; each outlives this.
-    PanelSettingsLogic(GameSettings& settings, ISoundPlayer* sounds, platform::IUrlOpener* urls,
-                       IHouseScreens* screens, MakerLinks links = {});
+    PanelSettingsLogic(GameSettings& settings, ISoundPlayer* sounds, platform::IUrlOpener* urls, IHouseScreens* screens,
+                       MakerLinks links = {});
 
     bool IsShown() const { return _shown; }
     // The settings buttons: shown ↔ hidden, with the button sound.

@@ -33,11 +33,9 @@ SoundData& SoundManager::Sources(SoundType soundType) {
     const bool music = std::find(gameplayMusic.begin(), gameplayMusic.end(), soundType) != gameplayMusic.end();
     for (std::size_t v = 0; v < entry->variants.size(); ++v) {
         // An output nobody hears needs only how long each clip lasts.
-        const platform::ClipId clip =
-            _output.IsHeard()
-                ? _output.PrepareClip(_bank.Samples(*entry, v))
-                : _output.PrepareSilence(
-                      engine::audio::FrameCount(entry->variants[v], platform::IAudioOutput::kSampleRate));
+        const platform::ClipId clip = _output.IsHeard() ? _output.PrepareClip(_bank.Samples(*entry, v))
+                                                        : _output.PrepareSilence(engine::audio::FrameCount(
+                                                              entry->variants[v], platform::IAudioOutput::kSampleRate));
         const platform::VoiceId voice =
             _output.CreateVoice(clip, entry->house ? platform::AudioBus::House : platform::AudioBus::Main);
         if (music) _output.SetVolume(voice, _musicVolume);
@@ -60,9 +58,7 @@ void SoundManager::Start(SoundType soundType, bool loop, float delay, core::Vec3
     if (loop && data.LastPlayed && _output.IsPlaying(*data.LastPlayed)) return;
     if (data.audioSources.empty()) return;
     // One variant needs no draw, so a sound with one variant leaves the random sequence alone.
-    const int pick = data.audioSources.size() == 1
-                         ? 0
-                         : _random.Range(0, static_cast<int>(data.audioSources.size()));
+    const int pick = data.audioSources.size() == 1 ? 0 : _random.Range(0, static_cast<int>(data.audioSources.size()));
     const platform::VoiceId source = data.audioSources[static_cast<std::size_t>(pick)];
     if (!_output.VoiceExists(source)) {
         core::Log::Warning("AudioSource destroyed.");
@@ -130,8 +126,7 @@ void SoundManager::SetMusicVolume(float volume) {
 
 void SoundManager::StopAll() {
     for (SoundData& data : _soundsData) {
-        const bool music =
-            std::find(gameplayMusic.begin(), gameplayMusic.end(), data.soundType) != gameplayMusic.end();
+        const bool music = std::find(gameplayMusic.begin(), gameplayMusic.end(), data.soundType) != gameplayMusic.end();
         for (platform::VoiceId voice : data.audioSources) {
             _output.Stop(voice);
             _output.SetMuted(voice, false);

@@ -9,7 +9,21 @@ namespace platform {
 
 // One change to the mixer's voices, made by the main thread and applied where the mixing runs.
 struct MixerCommand {
-    enum class Kind : std::uint8_t { Clip, Create, Destroy, Play, Loop, Stop, Pause, Resume, Volume, Mute, Pan, Master, Bus };
+    enum class Kind : std::uint8_t {
+        Clip,
+        Create,
+        Destroy,
+        Play,
+        Loop,
+        Stop,
+        Pause,
+        Resume,
+        Volume,
+        Mute,
+        Pan,
+        Master,
+        Bus
+    };
     Kind kind = Kind::Stop;
     int slot = 0;
     VoiceId voice = kNoVoice;  // for the record only

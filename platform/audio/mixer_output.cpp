@@ -57,7 +57,9 @@ ClipId MixerOutput::PrepareClip(AudioSamples samples) {
     return AddClip({std::move(samples), frames});
 }
 
-ClipId MixerOutput::PrepareSilence(std::int64_t frames) { return AddClip({nullptr, std::max<std::int64_t>(0, frames)}); }
+ClipId MixerOutput::PrepareSilence(std::int64_t frames) {
+    return AddClip({nullptr, std::max<std::int64_t>(0, frames)});
+}
 
 VoiceId MixerOutput::CreateVoice(ClipId clip, AudioBus bus) {
     CatchUp();

@@ -6,7 +6,9 @@
 namespace platform {
 namespace {
 
-std::int64_t FramesAt(double seconds) { return static_cast<std::int64_t>(std::llround(seconds * IAudioOutput::kSampleRate)); }
+std::int64_t FramesAt(double seconds) {
+    return static_cast<std::int64_t>(std::llround(seconds * IAudioOutput::kSampleRate));
+}
 
 std::string Number(double value) {
     char text[32];

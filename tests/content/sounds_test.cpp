@@ -74,7 +74,8 @@ TEST_F(ShippedSounds, MusicIsTheThreeMusicLoopsEachEightToSixteenSeconds) {
                 EXPECT_LE(v.duration, 16.0f) << e.name;
             }
         }
-    EXPECT_EQ(music, (std::vector<std::string>{"HouseGameplayMusicLoop", "GrowAreaMusicLoop", "Match3ScreenMusicLoop"}));
+    EXPECT_EQ(music,
+              (std::vector<std::string>{"HouseGameplayMusicLoop", "GrowAreaMusicLoop", "Match3ScreenMusicLoop"}));
 }
 
 // Gentle for small ears and clean at the edges: a clip is heard, never clips, starts softly, and
