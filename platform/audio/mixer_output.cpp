@@ -67,7 +67,7 @@ VoiceId MixerOutput::CreateVoice(ClipId clip, AudioBus bus) {
     auto free = std::find_if(_voices.begin(), _voices.end(), [](const VoiceState& v) { return !v.alive; });
     if (free == _voices.end()) return kNoVoice;
     const int slot = static_cast<int>(free - _voices.begin());
-    const std::uint32_t generation = (free->generation + 1) & (~VoiceId{0} >> kSlotBits);
+    const std::uint32_t generation = free->generation;
     *free = VoiceState{};
     free->generation = generation;
     free->alive = true;
@@ -87,6 +87,7 @@ void MixerOutput::DestroyVoice(VoiceId voice) {
     VoiceState* v = Find(voice, slot);
     if (!v) return;
     v->alive = false;
+    v->generation = (v->generation + 1) & (~VoiceId{0} >> kSlotBits);
     Submit(For(MixerCommand::Kind::Destroy, slot, voice));
 }
 

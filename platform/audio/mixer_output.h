@@ -19,7 +19,7 @@ public:
     void DestroyVoice(VoiceId voice) override;
     bool VoiceExists(VoiceId voice) const override;
 
-    void Play(VoiceId voice, double delaySeconds, double fromSeconds) override;
+    void Play(VoiceId voice, double delaySeconds = 0, double fromSeconds = 0) override;
     void SetLoop(VoiceId voice, bool loop) override;
     void Stop(VoiceId voice) override;
     void Pause(VoiceId voice) override;
