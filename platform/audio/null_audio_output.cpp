@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -20,41 +21,85 @@ std::string Seconds(std::int64_t frames) { return Number(static_cast<double>(fra
 
 const char* BusName(AudioBus bus) { return bus == AudioBus::House ? "house" : "main"; }
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) about a literal plus a temporary string
+// in optimised builds.
 std::string Describe(const MixerCommand& c) {
-    const std::string v = " " + std::to_string(c.voice);
+    std::string text;
+    auto add = [&](std::string_view word) {
+        if (!text.empty()) text += ' ';
+        text += word;
+    };
+    auto voice = [&] { add(std::to_string(c.voice)); };
     switch (c.kind) {
         case MixerCommand::Kind::Clip:
-            return "clip " + Seconds(c.frames) + "s";
+            add("clip");
+            add(Seconds(c.frames));
+            text += 's';
+            break;
         case MixerCommand::Kind::Create:
-            return "voice" + v + " " + BusName(c.bus);
+            add("voice");
+            voice();
+            add(BusName(c.bus));
+            break;
         case MixerCommand::Kind::Destroy:
-            return "destroy" + v;
-        case MixerCommand::Kind::Play: {
-            std::string text = "play" + v;
-            if (c.delayFrames > 0) text += " after " + Seconds(c.delayFrames);
-            if (c.fromFrame > 0) text += " from " + Seconds(c.fromFrame);
-            return text;
-        }
+            add("destroy");
+            voice();
+            break;
+        case MixerCommand::Kind::Play:
+            add("play");
+            voice();
+            if (c.delayFrames > 0) {
+                add("after");
+                add(Seconds(c.delayFrames));
+            }
+            if (c.fromFrame > 0) {
+                add("from");
+                add(Seconds(c.fromFrame));
+            }
+            break;
         case MixerCommand::Kind::Loop:
-            return "loop" + v + (c.flag ? " 1" : " 0");
+            add("loop");
+            voice();
+            add(c.flag ? "1" : "0");
+            break;
         case MixerCommand::Kind::Stop:
-            return "stop" + v;
+            add("stop");
+            voice();
+            break;
         case MixerCommand::Kind::Pause:
-            return "pause" + v;
+            add("pause");
+            voice();
+            break;
         case MixerCommand::Kind::Resume:
-            return "resume" + v;
+            add("resume");
+            voice();
+            break;
         case MixerCommand::Kind::Volume:
-            return "volume" + v + " " + Number(c.value);
+            add("volume");
+            voice();
+            add(Number(c.value));
+            break;
         case MixerCommand::Kind::Mute:
-            return "mute" + v + (c.flag ? " 1" : " 0");
+            add("mute");
+            voice();
+            add(c.flag ? "1" : "0");
+            break;
         case MixerCommand::Kind::Pan:
-            return "pan" + v + " " + Number(c.value);
+            add("pan");
+            voice();
+            add(Number(c.value));
+            break;
         case MixerCommand::Kind::Master:
-            return "master " + Number(c.value);
+            add("master");
+            add(Number(c.value));
+            break;
         case MixerCommand::Kind::Bus:
-            return std::string("bus ") + BusName(c.bus) + " " + Number(c.value);
+            add("bus");
+            add(BusName(c.bus));
+            add(Number(c.value));
+            break;
     }
-    return "?";
+    return text;
 }
 
 }  // namespace

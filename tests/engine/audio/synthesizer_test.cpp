@@ -151,16 +151,19 @@ TEST(SoundBankReading, EveryFaultNamesItsPlace) {
         const char* says;
     };
     const Case cases[] = {
-        {R"({"sounds": {"A": {"layers": [{"freq": 500, "wobble": 1}]}}})", "$.sounds.A.layers[0].wobble: unknown field"},
+        {R"({"sounds": {"A": {"layers": [{"freq": 500, "wobble": 1}]}}})",
+         "$.sounds.A.layers[0].wobble: unknown field"},
         {R"({"sounds": {"A": {"layers": [{"wave": "buzz"}]}}})", "$.sounds.A.layers[0].wave: expected one of"},
-        {R"({"sounds": {"A": {"layers": [{"notes": "C4 Q4"}]}}})", "$.sounds.A.layers[0].notes: cannot read the note \"Q4\""},
+        {R"({"sounds": {"A": {"layers": [{"notes": "C4 Q4"}]}}})",
+         "$.sounds.A.layers[0].notes: cannot read the note \"Q4\""},
         {R"({"sounds": {"A": {"layers": [{"env": [1, 2]}]}}})", "$.sounds.A.layers[0].env: expected an array of 4"},
         {R"({"sounds": {"A": {"duration": 0, "layers": [{}]}}})", "$.sounds.A: duration must be above 0"},
         {R"({"sounds": {"A": {"layers": [{}], "variants": [{"level": 2}]}}})", "$.sounds.A.variants[0]: level must be"},
         {R"({"sounds": {"A": {"duration": 1}}})", "$.sounds.A.layers: missing"},
         {R"({"sounds": {"A": {"layers": [{"filter": {"type": "lowpass", "fq": 1}}]}}})",
          "$.sounds.A.layers[0].filter.fq: unknown field"},
-        {R"({"sounds": {"A": {"layers": [{"repeat": {"count": 1000}}]}}})", "$.sounds.A.layers[0].repeat: count must be"},
+        {R"({"sounds": {"A": {"layers": [{"repeat": {"count": 1000}}]}}})",
+         "$.sounds.A.layers[0].repeat: count must be"},
         {R"({"noises": {}})", "\"sounds\""},
     };
     for (const Case& c : cases) {

@@ -154,14 +154,14 @@ TEST_F(SettingsScreen, ASwitchPressedFlipsItsSettingShowsItAndClicks) {
     EXPECT_TRUE(panel.Look(Switch::Sounds).on);
     EXPECT_FALSE(panel.Press(Switch::Vibration).on);
     EXPECT_TRUE(panel.Press(Switch::Vibration).on);
-    EXPECT_THAT(sounds.calls, ElementsAre("play GenericMenuButton1", "play GenericMenuButton1", "play GenericMenuButton1"));
+    EXPECT_THAT(sounds.calls,
+                ElementsAre("play GenericMenuButton1", "play GenericMenuButton1", "play GenericMenuButton1"));
 }
 
 TEST_F(SettingsScreen, TheLinksOpenTheMakersPagesAndShowingClosesTheFoodPanelWithThePopSound) {
     panel.PressContactUs();
     panel.PressPrivacyPolicy();
-    EXPECT_THAT(urls.opened,
-                ElementsAre("https://maker.example/contact/", "https://maker.example/privacy-policy/"));
+    EXPECT_THAT(urls.opened, ElementsAre("https://maker.example/contact/", "https://maker.example/privacy-policy/"));
 
     sounds.calls.clear();
     screens.OpenFoodPanel();
@@ -170,7 +170,8 @@ TEST_F(SettingsScreen, TheLinksOpenTheMakersPagesAndShowingClosesTheFoodPanelWit
     EXPECT_FALSE(screens.IsFoodPanelOpen());
     panel.Close();
     EXPECT_FALSE(panel.IsShown());
-    EXPECT_THAT(sounds.calls, ElementsAre("play WindowPopsInOut", "play GenericMenuButton1", "play GenericMenuButton1"));
+    EXPECT_THAT(sounds.calls,
+                ElementsAre("play WindowPopsInOut", "play GenericMenuButton1", "play GenericMenuButton1"));
 }
 
 }  // namespace

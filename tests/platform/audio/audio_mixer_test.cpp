@@ -92,7 +92,8 @@ TEST_F(Mixing, AStartGlidesInAndAStopFadesOutInsteadOfJumping) {
     std::vector<float> out(2 * AudioMixer::kRampFrames);
     mixer->Render(out.data(), AudioMixer::kRampFrames);
     EXPECT_LT(out[0], 0.01f);
-    for (std::size_t i = 2; i < out.size(); i += 2) ASSERT_LE(out[i] - out[i - 2], 0.5f / AudioMixer::kRampFrames + 1e-6f);
+    for (std::size_t i = 2; i < out.size(); i += 2)
+        ASSERT_LE(out[i] - out[i - 2], 0.5f / AudioMixer::kRampFrames + 1e-6f);
     Send(Kind::Stop);
     mixer->Render(out.data(), AudioMixer::kRampFrames);
     EXPECT_GT(out[0], 0.49f);

@@ -20,15 +20,15 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(OpenableUrl, OnlyWellFormedWebAndStoreAddressesPass) {
-    for (const char* good : {"https://www.nestling-games.example/contact/", "http://a.example/x?y=1&z=%20#top",
-                             "HTTPS://A.EXAMPLE", "market://details?id=com.example.game",
-                             "https://a.example/$(touch%20x);'quoted'"})
+    for (const char* good :
+         {"https://www.nestling-games.example/contact/", "http://a.example/x?y=1&z=%20#top", "HTTPS://A.EXAMPLE",
+          "market://details?id=com.example.game", "https://a.example/$(touch%20x);'quoted'"})
         EXPECT_TRUE(CheckOpenableUrl(good)) << good;
-    for (const char* bad : {"", "file:///etc/passwd", "javascript:alert(1)", "ftp://a.example", "https://",
-                            "https:///path", "http://a.example/with space", "https://a.example/\"q\"",
-                            "https://a.example/\nnext", "https://a.example/%zz", "https://a.example/%2",
-                            "-https://a.example", "market:", "https://a.example/\xc3\xa9",
-                            "https://a.example/back\\slash"})
+    for (const char* bad :
+         {"", "file:///etc/passwd", "javascript:alert(1)", "ftp://a.example", "https://", "https:///path",
+          "http://a.example/with space", "https://a.example/\"q\"", "https://a.example/\nnext", "https://a.example/%zz",
+          "https://a.example/%2", "-https://a.example", "market:", "https://a.example/\xc3\xa9",
+          "https://a.example/back\\slash"})
         EXPECT_FALSE(CheckOpenableUrl(bad)) << bad;
     EXPECT_FALSE(CheckOpenableUrl("https://a.example/" + std::string(2100, 'a')));
 }
@@ -39,8 +39,8 @@ protected:
     void SetUp() override {
         script = folder / "opener";
         args = folder / "args";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (folder / "args.part").string()
-                              << "'\nmv '" << (folder / "args.part").string() << "' '" << args.string() << "'\n";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (folder / "args.part").string() << "'\nmv '"
+                              << (folder / "args.part").string() << "' '" << args.string() << "'\n";
         fs::permissions(script, fs::perms::owner_all);
     }
     // The opener runs on after Open returns; a second is plenty for it to finish.
@@ -81,7 +81,8 @@ TEST_F(DesktopOpener, AMissingOrUnstartableOpenerIsUnavailable) {
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.error().code, core::ErrorCode::Unavailable);
 
-    std::ofstream(folder / "not-a-program") << "\x7f" "ELF garbage";
+    std::ofstream(folder / "not-a-program") << "\x7f"
+                                               "ELF garbage";
     fs::permissions(folder / "not-a-program", fs::perms::owner_all);
     DesktopUrlOpener broken((folder / "not-a-program").string());
     opened = broken.Open("https://a.example/");
