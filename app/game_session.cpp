@@ -63,9 +63,13 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
     _settingsPanel = std::make_unique<game::PanelSettingsLogic>(*_gameSettings, _sounds.get(), _urls.get(), &_screens);
 }
 
+// The scene calls the sounds as it goes, and the silent output keeps time by the engine's clock.
 GameSession::~GameSession() {
-    _engine.reset();
+    _engine->UnloadScene();
+    _settingsPanel.reset();
     _sounds.reset();
+    _audio.reset();
+    _engine.reset();
 }
 
 void GameSession::Frame(double seconds, core::Ticks utcNow) {
