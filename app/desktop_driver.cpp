@@ -8,6 +8,7 @@
 #include "app/game_session.h"
 #include "app/picture_change.h"
 #include "app/startup_timing.h"
+#include "backends/sdl/sdl_audio_output.h"
 #include "backends/sdl/sdl_backend.h"
 #include "core/log.h"
 #include "engine/scene/scene.h"
@@ -24,6 +25,13 @@ constexpr core::Color kBarColor{0xc4 / 255.0f, 0xea / 255.0f, 0xd6 / 255.0f, 1};
 }  // namespace
 
 bool DesktopAvailable() { return true; }
+
+std::unique_ptr<platform::IAudioOutput> OpenDesktopAudio() {
+    auto audio = sdl::SdlAudioOutput::Open();
+    if (audio) return std::move(*audio);
+    core::Log::Warning("The game plays silent: " + audio.error().Text());
+    return nullptr;
+}
 
 int RunDesktop(GameSession& session, const Options& options, const std::filesystem::path& contentDir,
                StartupTiming& timing) {

@@ -5,7 +5,9 @@
 
 #include "engine/animation/skeleton_cache.h"
 #include "engine/loop/engine.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/screens/panel_settings.h"
 #include "game/world/animal_interaction_object.h"
 #include "game/world/developed_stage.h"
 #include "game/world/file_save_store.h"
@@ -16,7 +18,9 @@
 #include "game/world/savable_object.h"
 #include "game/world/stored_settings_save_store.h"
 #include "platform/analytics/json_lines_analytics_service.h"
+#include "platform/audio/null_audio_output.h"
 #include "platform/file_io.h"
+#include "platform/system/desktop_url_opener.h"
 
 namespace app {
 namespace {
@@ -27,8 +31,12 @@ double Round3(float v) { return std::round(static_cast<double>(v) * 1000.0) / 10
 }  // namespace
 
 GameSession::GameSession(game::GameContent content, const SessionOptions& options,
-                         std::unique_ptr<platform::IStoredSettings> settings)
-    : _content(std::move(content)), _settings(std::move(settings)) {
+                         std::unique_ptr<platform::IStoredSettings> settings,
+                         std::unique_ptr<platform::IAudioOutput> audio)
+    : _content(std::move(content)),
+      _settings(std::move(settings)),
+      _audio(std::move(audio)),
+      _soundRandom(options.seed ^ 0x50554e44u) {
     engine::EngineOptions eo;
     eo.seed = options.seed;
     eo.utcStart = options.utcStart;
@@ -49,9 +57,37 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
         _memoryAnalytics = memory.get();
         _analytics = std::move(memory);
     }
+
+    if (!_audio) _audio = std::make_unique<platform::NullAudioOutput>(_engine->GetClock());
+    if (!_content.directory.empty()) {
+        auto bank = engine::audio::SoundBank::Load(std::filesystem::path(_content.directory) / "sounds.json");
+        if (bank)
+            _soundBank = std::move(*bank);
+        else
+            core::Log::Warning("The game plays without sounds: " + bank.error().Text());
+    }
+    _sounds = std::make_unique<game::SoundManager>(*_audio, _soundBank, _soundRandom);
+    _gameSettings = std::make_unique<game::GameSettings>(*_settings, _sounds.get(), &_vibration);
+    _sounds->UseVibration(&_vibration, _gameSettings.get());
+    _urls = std::make_unique<platform::DesktopUrlOpener>();
+    _settingsPanel = std::make_unique<game::PanelSettingsLogic>(*_gameSettings, _sounds.get(), _urls.get(), &_screens);
 }
 
-GameSession::~GameSession() { _engine.reset(); }
+// The scene calls the sounds as it goes, and the silent output keeps time by the engine's clock.
+GameSession::~GameSession() {
+    _engine->UnloadScene();
+    _settingsPanel.reset();
+    _sounds.reset();
+    _audio.reset();
+    _engine.reset();
+}
+
+void GameSession::Frame(double seconds, core::Ticks utcNow) {
+    _engine->Frame(seconds, utcNow);
+    if (engine::Scene* scene = _engine->CurrentScene())
+        if (const engine::Camera* camera = scene->MainCamera())
+            _sounds->SetListenerX(camera->Object().WorldPosition().x);
+}
 
 game::House* GameSession::House() const {
     engine::Scene* scene = _engine->CurrentScene();
@@ -59,13 +95,20 @@ game::House* GameSession::House() const {
 }
 
 void GameSession::Start() {
-    game::HouseServices services{_analytics.get(), &_sounds, &_ads, &_screens};
+    _gameSettings->Start();
+    // Before the house starts, so that a house that starts hidden stops it as it would later.
+    _sounds->PlaySound(game::SoundType::HouseGameplayMusicLoop, true);
+    game::HouseServices services{_analytics.get(), _sounds.get(), &_ads, &_screens};
     _engine->LoadScene(
         [&](engine::Scene& scene) { game::BuildHouseScene(scene, _content, services, *_saveStore, *_settings); });
+    if (engine::Scene* scene = _engine->CurrentScene())
+        if (game::PanelSettings* panel = scene->Services().Get<game::PanelSettings>().Get())
+            panel->logic = _settingsPanel.get();
 }
 
 void GameSession::Restart() {
     _engine->UnloadScene();
+    _sounds->StopAll();
     // A relaunch starts the screens afresh; what they keep comes back through the saved game.
     _screens = game::SimpleHouseScreens();
     Start();

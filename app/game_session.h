@@ -3,7 +3,13 @@
 #include <string>
 
 #include "core/log.h"
+#include "core/random.h"
+#include "engine/audio/sound_bank.h"
 #include "engine/loop/engine.h"
+#include "game/screens/game_settings.h"
+#include "game/screens/panel_settings_logic.h"
+#include "game/screens/sound_manager.h"
+#include "game/screens/vibration.h"
 #include "game/services/ad_policy.h"
 #include "game/services/house_screens.h"
 #include "game/services/sound_player.h"
@@ -11,7 +17,10 @@
 #include "game/world/save_store.h"
 #include "platform/analytics/memory_analytics_service.h"
 #include "platform/analytics/simulated_analytics_service.h"
+#include "platform/android/null_vibrator.h"
+#include "platform/audio/audio_output.h"
 #include "platform/stored_settings.h"
+#include "platform/system/url_opener.h"
 
 namespace game {
 class House;
@@ -35,8 +44,10 @@ struct SessionOptions {
 // The desktop game and the scenario runner both drive one of these.
 class GameSession {
 public:
+    // Without `audio` nothing is heard: the sounds keep time with the game clock.
     GameSession(game::GameContent content, const SessionOptions& options,
-                std::unique_ptr<platform::IStoredSettings> settings);
+                std::unique_ptr<platform::IStoredSettings> settings,
+                std::unique_ptr<platform::IAudioOutput> audio = nullptr);
     ~GameSession();
 
     engine::Engine& Engine() { return *_engine; }
@@ -49,7 +60,7 @@ public:
     void Restart();
 
     // One frame of `seconds`, the wall clock at `utcNow`.
-    void Frame(double seconds, core::Ticks utcNow) { _engine->Frame(seconds, utcNow); }
+    void Frame(double seconds, core::Ticks utcNow);
     void SetFocus(bool hasFocus) { _engine->SetFocus(hasFocus); }
 
     // Adds an animal of a random unlocked formula, as a newly grown one (the desktop debug key).
@@ -65,6 +76,10 @@ public:
     // The events sent so far; null when they go to the file.
     platform::MemoryAnalyticsService* Analytics() { return _memoryAnalytics; }
     game::SimpleHouseScreens& Screens() { return _screens; }
+    game::SoundManager& Sounds() { return *_sounds; }
+    game::GameSettings& Settings() { return *_gameSettings; }
+    // The settings screen's logic, for its view.
+    game::PanelSettingsLogic& SettingsPanel() { return *_settingsPanel; }
 
 private:
     game::GameContent _content;
@@ -73,7 +88,17 @@ private:
     std::unique_ptr<platform::SimulatedAnalyticsService> _analytics;
     platform::MemoryAnalyticsService* _memoryAnalytics = nullptr;
     std::size_t _analyticsDumped = 0;
-    game::RecordingSoundPlayer _sounds;
+    std::unique_ptr<platform::IAudioOutput> _audio;
+    engine::audio::SoundBank _soundBank;
+    // The variants' own sequence from the game's seed: which variant of a sound plays must not
+    // move where the animals walk.
+    core::Random _soundRandom;
+    std::unique_ptr<game::SoundManager> _sounds;
+    platform::android::NullVibrator _vibrator;
+    game::Vibration _vibration{&_vibrator};
+    std::unique_ptr<game::GameSettings> _gameSettings;
+    std::unique_ptr<platform::IUrlOpener> _urls;
+    std::unique_ptr<game::PanelSettingsLogic> _settingsPanel;
     game::RecordingAdPolicy _ads;
     game::SimpleHouseScreens _screens;
     std::unique_ptr<game::ISaveStore> _saveStore;

@@ -18,6 +18,7 @@
 #include "app/startup_timing.h"
 #include "core/log.h"
 #include "engine/scene/scene.h"
+#include "platform/audio/audio_output.h"
 #include "platform/data_dir.h"
 #include "platform/process_info.h"
 #include "platform/sqlite_stored_settings.h"
@@ -150,7 +151,8 @@ int main(int argc, char** argv) {
     so.dataDir = dataDir->string();
     so.saveFile = options->saveFile;
     so.analyticsFile = !options->headless;
-    app::GameSession session(std::move(*content), so, std::move(*settings));
+    app::GameSession session(std::move(*content), so, std::move(*settings),
+                             options->headless ? nullptr : app::OpenDesktopAudio());
     session.Start();
 
     if (options->headless) return RunScript(session, commands, *options, contentDir, utcStart, timing);

@@ -3,10 +3,13 @@
 
 #include "app/desktop_driver.h"
 #include "app/frame_writer.h"
+#include "platform/audio/audio_output.h"
 
 namespace app {
 
 bool DesktopAvailable() { return false; }
+
+std::unique_ptr<platform::IAudioOutput> OpenDesktopAudio() { return nullptr; }
 
 int RunDesktop(GameSession&, const Options&, const std::filesystem::path&, StartupTiming&) {
     std::fputs(kNoDesktopMessage, stderr);

@@ -140,7 +140,71 @@ def exclamation():
             circle(60, 88, 9, "#ffffff")]
 
 
+def gear():
+    grey = "#8d9bd8"
+    teeth = "".join(f'<rect x="52" y="6" width="16" height="24" rx="5" fill="{grey}" stroke="{outline_of(grey)}" '
+                    f'stroke-width="5" transform="rotate({a} 60 60)"/>' for a in range(0, 360, 45))
+    return [teeth, circle(60, 60, 38, grey, outline_of(grey), width=W), circle(60, 60, 14, "#ffffff", outline_of(grey),
+                                                                            width=5)]
+
+
+def music():
+    pink = "#ff6f91"
+    return [path("M46 24L96 14V80", "none", outline_of(pink), width=10),
+            line_path("M46 24V90", outline_of(pink), 10),
+            ellipse(36, 92, 16, 12, pink, outline_of(pink), width=W),
+            ellipse(86, 82, 16, 12, pink, outline_of(pink), width=W)]
+
+
+def speaker():
+    blue = "#4db8ff"
+    return [path("M18 46H40L66 24V96L40 74H18Z", blue, outline_of(blue), width=W),
+            line_path("M80 44Q92 60 80 76", outline_of(blue), 8), line_path("M92 32Q112 60 92 88", outline_of(blue), 8)]
+
+
+def phone(waves):
+    green = "#7ed68a"
+    out = [rect(38, 16, 44, 88, 12, green, outline_of(green), width=W), rect(46, 28, 28, 56, 4, "#ffffff")]
+    if waves:
+        out += [line_path("M24 40Q14 60 24 80", outline_of(green), 7), line_path("M96 40Q106 60 96 80", outline_of(green), 7)]
+    else:
+        out += [line_path("M20 20L100 100", "#ff5f6d", 10)]
+    return out
+
+
+def switch(on):
+    colour = "#7ed68a" if on else "#c9c4cf"
+    return [circle(60, 60, 52, colour, outline_of(colour), width=W)]
+
+
+def mail():
+    yellow = "#ffd84d"
+    return [rect(14, 30, 92, 62, 12, yellow, outline_of(yellow), width=W),
+            path("M18 36L60 66L102 36", "none", outline_of(yellow), width=6)]
+
+
+def shield():
+    blue = "#8d9bd8"
+    return [path("M60 10L102 26V58C102 86 84 104 60 112C36 104 18 86 18 58V26Z", blue, outline_of(blue), width=W),
+            path("M40 60L54 74L82 44", "none", "#ffffff", width=10)]
+
+
+def close():
+    red = "#ff5f6d"
+    return [circle(60, 60, 50, red, outline_of(red), width=W), line_path("M40 40L80 80M80 40L40 80", "#ffffff", 12)]
+
+
 ICONS = {
+    "ui_gear": gear,
+    "ui_music": music,
+    "ui_speaker": speaker,
+    "ui_vibration_on": lambda: phone(True),
+    "ui_vibration_off": lambda: phone(False),
+    "ui_switch_on": lambda: switch(True),
+    "ui_switch_off": lambda: switch(False),
+    "ui_mail": mail,
+    "ui_shield": shield,
+    "ui_close": close,
     "ui_video": video,
     "ui_basket": basket,
     "ui_hand": hand,

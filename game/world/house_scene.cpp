@@ -5,7 +5,9 @@
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "game/screens/panel_settings.h"
 #include "game/services/analytics_manager.h"
 #include "game/world/developed_stage.h"
 #include "game/world/game_camera.h"
@@ -94,6 +96,11 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
         engine::SceneObject& foodView = house.CreateView("PanelFood", panelHouse->Handle());
         auto& food = foodView.AddComponent<PanelFood>();
         for (const RoomContent& room : content.rooms) food.AddFoods(house, room.data.roomRarity, room.foods);
+        engine::SceneObject& gear = house.CreateView("ButtonSettings", panelHouse->Handle());
+        // Last, so that it lies over the rest of the house screen.
+        auto& settingsPanel = house.CreateView("PanelSettings", panelHouse->Handle()).AddComponent<PanelSettings>();
+        if (auto* button = gear.GetComponent<engine::UIButton>())
+            settingsPanel.SettingsButtons.push_back(engine::MakeRef(button));
     }
 
     for (const RoomContent& room : content.rooms) {

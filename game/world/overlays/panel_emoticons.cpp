@@ -34,7 +34,8 @@ void PanelEmoticons::Update() {
     if (!a) return;
     const float dt = GetEngine().GetClock().DeltaTime();
     const int side = Side();
-    PlaceOverWorld(Object(), a->Object().WorldPosition() + core::Vec3{kBeside * static_cast<float>(side), kAboveAnimal, 0});
+    PlaceOverWorld(Object(),
+                   a->Object().WorldPosition() + core::Vec3{kBeside * static_cast<float>(side), kAboveAnimal, 0});
 
     const engine::SkeletonAnimation* egg = a->eggSkeletonAnimation.Get();
     const bool eating = egg && egg->Object().ActiveInHierarchy() && egg->State().IsPlaying(animal_animations::HatchEat);

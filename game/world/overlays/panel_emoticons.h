@@ -1,7 +1,7 @@
 #pragma once
-#include <utility>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object_ref.h"
@@ -28,8 +28,8 @@ public:
 
     engine::Ref<engine::UIImage> imageEmoticon;
     // The picture of each need, by need (none for Unknown).
-    std::array<std::string, kNeedCount> sprites{"", "need_hungry", "need_bored", "need_sleepy", "need_bathtub",
-                                                "need_toilet"};
+    std::array<std::string, kNeedCount> sprites{
+        "", "need_hungry", "need_bored", "need_sleepy", "need_bathtub", "need_toilet"};
     engine::Ref<DevelopedStage> animal;
 
     int ExecutionOrder() const override;

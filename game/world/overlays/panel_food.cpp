@@ -18,9 +18,9 @@
 
 namespace game {
 namespace {
-constexpr const char* kFoodPictures[kFoodTypeCount] = {"food_apple",  "food_cookie",       "food_burger",
+constexpr const char* kFoodPictures[kFoodTypeCount] = {"food_apple",    "food_cookie",       "food_burger",
                                                        "food_doughnut", "food_french_fries", "food_sushi",
-                                                       "food_tomato", "food_strawberry"};
+                                                       "food_tomato",   "food_strawberry"};
 // Element names, so that scripts can find a food by its kind.
 constexpr const char* kFoodNames[kFoodTypeCount] = {"Apple",       "Cookie", "Burger", "Doughnut",
                                                     "FrenchFries", "Sushi",  "Tomato", "Strawberry"};

@@ -151,7 +151,8 @@ void PanelFoodElement::OnAdButton() {
         [self] {
             PanelFoodElement* element = self.Get();
             House* h = element ? element->GetScene().Services().Get<House>().Get() : nullptr;
-            if (h) h->Foods[static_cast<std::size_t>(ToInt(element->foodType))] = element->GetEngine().GetClock().UtcNow();
+            if (h)
+                h->Foods[static_cast<std::size_t>(ToInt(element->foodType))] = element->GetEngine().GetClock().UtcNow();
         },
         {}, true);
 }

@@ -56,7 +56,7 @@ private:
     void OnAdButton();
 
     bool _dragging = false;
-    core::Vec2 _offset;  // grab point minus the picture's centre, canvas pixels
+    core::Vec2 _offset;       // grab point minus the picture's centre, canvas pixels
     engine::ObjectRef _home;  // the element's own object the picture belongs under
     int _siblingIndex = 0;
     std::uint64_t _adToken = 0;
