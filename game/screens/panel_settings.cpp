@@ -97,9 +97,7 @@ void PanelSettings::Show() {
     engine::TweenRunner& tweens = GetEngine().Tweens();
     tweens.KillTweensOf(*c);
     c->SetLocalScale({0, 0, 1});
-    tweens.Sequence()
-        .Append(tweens.Scale(*c, {1.2f, 1.2f, 1}, 0.3f))
-        .Append(tweens.Scale(*c, {1, 1, 1}, 0.25f));
+    tweens.Sequence().Append(tweens.Scale(*c, {1.2f, 1.2f, 1}, 0.3f)).Append(tweens.Scale(*c, {1, 1, 1}, 0.25f));
 }
 
 void PanelSettings::Hide() {

@@ -1,5 +1,7 @@
 #include "game/world/game_content.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -398,11 +400,29 @@ core::Result<GameContent> LoadGameContent(const std::string& directory) {
     auto rooms = ReadFile(directory + "/rooms.json");
     auto effects = ReadFile(directory + "/effects.json");
     auto views = ReadFile(directory + "/views.json");
+    // Screens may keep their views in files of their own under views/.
+    std::vector<std::pair<std::string, std::string>> moreViews;
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(directory) / "views", ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files)
+        if (auto text = ReadFile(file.string())) moreViews.emplace_back("views/" + file.filename().string(), *text);
     if (!catalogue || !rooms || !effects || !views)
         return core::Fail(core::ErrorCode::NotFound, "cannot read the game content in " + directory +
                                                          " (catalogue.json, rooms.json, effects.json, views.json)");
     auto content = ParseGameContent(*catalogue, *rooms, *effects, *views);
     if (!content) return core::Fail(core::ErrorCode::Corrupted, directory + ":\n" + content.error().detail);
+    std::vector<std::string> problems;
+    for (const auto& [name, text] : moreViews) {
+        ContentReader vr(name.c_str(), problems);
+        if (auto doc = Document(vr, text))
+            vr.RequiredArray(*doc, "$", "views", [&](const Json& v, const std::string& at) {
+                if (auto def = ObjectTree(vr, v, at)) content->views.push_back(std::move(*def));
+            });
+    }
+    if (!problems.empty()) return core::Fail(core::ErrorCode::Corrupted, directory + ":\n" + JoinLines(problems));
     content->directory = directory;
     return content;
 }
