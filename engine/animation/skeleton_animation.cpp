@@ -128,6 +128,7 @@ void SkeletonAnimation::Draw(DrawList& out) const {
         item.color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
         item.sortingLayer = sortingLayer;
         item.sortingOrder = sortingOrder;
+        item.maskOutside = maskOutside;
         out.Add(std::move(item));
     }
 }

@@ -20,6 +20,7 @@ void SpriteRenderer::Draw(DrawList& out) const {
     item.color = color;
     item.sortingLayer = sortingLayer;
     item.sortingOrder = sortingOrder;
+    item.maskOutside = maskOutside;
     out.Add(std::move(item));
 }
 
@@ -36,6 +37,7 @@ void ShapeRenderer::Draw(DrawList& out) const {
     item.color = color;
     item.sortingLayer = sortingLayer;
     item.sortingOrder = sortingOrder;
+    item.maskOutside = maskOutside;
     out.Add(std::move(item));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "core/math.h"
@@ -41,6 +42,9 @@ public:
     int sortingLayer = 0;
     int sortingOrder = 0;
     core::Color color;
+    // When set, drawn only outside this rectangle (in the renderer's space): a creature sitting in
+    // a bathtub hides behind its rim.
+    std::optional<DrawRect> maskOutside;
 };
 
 // A picture from content, `size` world units at scale 1, centred on its object.

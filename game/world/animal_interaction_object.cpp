@@ -33,8 +33,16 @@ void AnimalInteractionObject::Update() {
     o.SetWorldPosition(core::Lerp(o.WorldPosition(), Object().LocalToWorld(animalPos), pull));
 }
 
+std::optional<engine::DrawRect> AnimalInteractionObject::MaskRect() const {
+    if (spriteMaskInteraction == MaskInteraction::None) return std::nullopt;
+    const core::Vec3 a = Object().LocalToWorld({maskOffset.x - maskSize.x / 2, maskOffset.y - maskSize.y / 2, 0});
+    const core::Vec3 b = Object().LocalToWorld({maskOffset.x + maskSize.x / 2, maskOffset.y + maskSize.y / 2, 0});
+    return engine::DrawRect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
 void AnimalInteractionObject::SetAnimal(DevelopedStage* animal) {
     if (DevelopedStage* previous = _currentAnimal.Get()) {
+        if (spriteMaskInteraction != MaskInteraction::None) previous->SetMasked(false);
         previous->CurrentInteractionObject.Reset();
         // The stay ends with the seat, met or not: a later reward must not read it as a need met
         // while the game was closed.
@@ -44,6 +52,7 @@ void AnimalInteractionObject::SetAnimal(DevelopedStage* animal) {
     if (animal) {
         animal->CurrentInteractionObject = engine::MakeRef(this);
         animal->SetSortingOrder(animalSortingOrder);
+        if (spriteMaskInteraction != MaskInteraction::None) animal->SetMasked(true);
     }
     OnAnimalSet(animal);
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/scene/object_ref.h"
 #include "game/world/savable_object.h"
 
@@ -19,6 +21,13 @@ public:
     std::vector<std::string> animalEarlyHatchAnimationName;
     std::vector<std::string> animalAdultHatchAnimationName;
     int animalSortingOrder = 10;
+    // VisibleOutsideMask: a seated animal is drawn only outside the item's mask, a rectangle of
+    // `maskSize` around `maskOffset` in the item's space (the front of a tub it sits in).
+    enum class MaskInteraction : std::int32_t { None = 0, VisibleOutsideMask = 1 };
+    MaskInteraction spriteMaskInteraction = MaskInteraction::None;
+    core::Vec2 maskOffset, maskSize;
+    // The mask in world units; nothing when the item does not mask.
+    std::optional<engine::DrawRect> MaskRect() const;
 
     // Unseats the previous animal cleanly, then seats `animal` (or nobody).
     void SetAnimal(DevelopedStage* animal);

@@ -194,6 +194,14 @@ void DevelopedStage::SetSortingOrder(int order) {
         if (r) r->sortingOrder = order;
 }
 
+void DevelopedStage::SetMasked(bool masked) {
+    _masked = masked;
+    const AnimalInteractionObject* item = CurrentInteractionObject.Get();
+    std::optional<engine::DrawRect> mask = masked && item ? item->MaskRect() : std::nullopt;
+    for (auto* r : {eggSkeletonAnimation.Get(), earlyHatchedAnimation.Get(), adultSkeletonAnimation.Get()})
+        if (r) r->maskOutside = mask;
+}
+
 int DevelopedStage::GetSortingOrder() {
     engine::SkeletonAnimation* look = VisibleLook();
     return look ? look->sortingOrder : 0;

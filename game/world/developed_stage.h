@@ -79,7 +79,8 @@ public:
     engine::ObjectRef GetEggUIPreviewObject(std::string_view initialAnimation);
     engine::ObjectRef GetEearlyHatchUIPreviewObject(std::string_view initialAnimation);
     engine::ObjectRef GetAdultUIPreviewObject(std::string_view initialAnimation);
-    void SetMasked(bool masked) { _masked = masked; }
+    // Masked: its looks are drawn only outside the mask of the item it sits on.
+    void SetMasked(bool masked);
     bool IsMasked() const { return _masked; }
 
     // Where the animal walks to; saved as its position.

@@ -43,6 +43,8 @@ struct ItemDef {
     Need needType = Need::Unknown;
     std::vector<std::string> animalEarlyHatchAnimationName, animalAdultHatchAnimationName;
     int animalSortingOrder = 10;
+    AnimalInteractionObject::MaskInteraction spriteMaskInteraction = AnimalInteractionObject::MaskInteraction::None;
+    core::Vec2 maskOffset, maskSize;
     // Parts by path, and the rest.
     std::map<std::string, std::string, std::less<>> parts;
     std::vector<std::string> frames;
@@ -124,6 +126,11 @@ core::Result<ItemDef> ReadItem(const Json& json, const Kind& kind) {
                      {"Bathtub", Need::Bathtub},
                      {"Toilet", Need::Toilet}})
             .Read("animalSortingOrder", def.animalSortingOrder)
+            .Choice("spriteMaskInteraction", def.spriteMaskInteraction,
+                    {{"None", AnimalInteractionObject::MaskInteraction::None},
+                     {"VisibleOutsideMask", AnimalInteractionObject::MaskInteraction::VisibleOutsideMask}})
+            .Read("maskOffset", def.maskOffset)
+            .Read("maskSize", def.maskSize)
             .Allow("animalEarlyHatchAnimationName")
             .Allow("animalAdultHatchAnimationName");
         if (auto s = ReadStrings(fields, "animalEarlyHatchAnimationName", def.animalEarlyHatchAnimationName); !s)
@@ -203,6 +210,9 @@ void ApplySeat(AnimalInteractionObject& item, const ItemDef& d) {
     item.animalEarlyHatchAnimationName = d.animalEarlyHatchAnimationName;
     item.animalAdultHatchAnimationName = d.animalAdultHatchAnimationName;
     item.animalSortingOrder = d.animalSortingOrder;
+    item.spriteMaskInteraction = d.spriteMaskInteraction;
+    item.maskOffset = d.maskOffset;
+    item.maskSize = d.maskSize;
 }
 
 SoundType SoundOr(const ItemDef& d, std::string_view key, SoundType fallback) {

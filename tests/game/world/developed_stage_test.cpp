@@ -309,6 +309,31 @@ TEST_F(AnimalTest, ANeedArisesOnlyAfterTheCalmTimeOfPlayAndAHatchedEggIsAlwaysHu
     EXPECT_EQ(egg.state.CurrentNeed, Need::Unknown) << "an unopened egg has no needs";
 }
 
+TEST_F(AnimalTest, AnAnimalInAMaskingSeatIsDrawnOnlyOutsideItsMaskUntilItLeaves) {
+    TestSeat& seat = AddSeat(Need::Bathtub, {3, -1, 0});
+    seat.spriteMaskInteraction = AnimalInteractionObject::MaskInteraction::VisibleOutsideMask;
+    seat.maskOffset = {0, 0.5f};
+    seat.maskSize = {2, 1};
+    DevelopedStage& baby = AddBaby();
+    baby.state.NeedsTimer = 100;
+    baby.state.CurrentNeed = Need::Bathtub;
+    baby.OnDrop(&seat);
+    ASSERT_EQ(seat.CurrentAnimal(), &baby);
+    EXPECT_TRUE(baby.IsMasked());
+    const engine::DrawRect expected{{2, -1}, {4, 0}};
+    for (const auto& look : {baby.eggSkeletonAnimation, baby.earlyHatchedAnimation, baby.adultSkeletonAnimation}) {
+        ASSERT_TRUE(look->maskOutside);
+        EXPECT_EQ(*look->maskOutside, expected);
+    }
+    engine::DrawList list;
+    baby.earlyHatchedAnimation->Draw(list);
+    ASSERT_FALSE(list.Empty());
+    EXPECT_EQ(list.Items()[0].maskOutside, expected) << "its pictures carry the mask to the backend";
+    seat.SetAnimal(nullptr);
+    EXPECT_FALSE(baby.IsMasked());
+    EXPECT_FALSE(baby.earlyHatchedAnimation->maskOutside);
+}
+
 TEST_F(AnimalTest, AMatchingItemKeepsTheAnimalForItsStayThenPaysEnergyAndLetsItDrop) {
     TestSeat& seat = AddSeat(Need::Sleepy);
     DevelopedStage& baby = AddBaby();
