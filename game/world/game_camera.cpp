@@ -7,6 +7,8 @@
 #include "game/world/execution_order.h"
 #include "game/world/house.h"
 #include "game/world/house_input.h"
+#include "game/world/overlays/panel_food.h"
+#include "game/world/overlays/panel_food_element.h"
 
 namespace game {
 
@@ -177,13 +179,16 @@ void GameCamera::Update() {
     const engine::PointerInput& input = eng.Input();
     HouseInput* houseInput = Input();
     ISelectable* selected = houseInput ? houseInput->Selected() : nullptr;
-    if (!_isDragging && input.Pressed() && !input.IsPointerOverUI() && !selected) {
+    PanelFood* foodPanel = GetScene().Services().Get<PanelFood>().Get();
+    const PanelFoodElement* food = foodPanel ? foodPanel->Selected.Get() : nullptr;
+    if (!_isDragging && input.Pressed() && !input.IsPointerOverUI() && !selected && !food) {
         _isDragging = true;
         _startDragPos = camera->ScreenToWorld(input.Position()).x;
         _startCamPos = cam.WorldPosition();
     }
-    if (!_isDragging && input.Held() && selected) {
-        float v = camera->WorldToViewport(selected->GetTransform().WorldPosition()).x;
+    if (!_isDragging && input.Held() && (selected || food)) {
+        const core::Vec3 dragged = selected ? selected->GetTransform().WorldPosition() : food->FoodWorldPosition();
+        float v = camera->WorldToViewport(dragged).x;
         if (v > AnimalDragBorderRight()) _currentPos.x += (v - AnimalDragBorderRight()) * _animalDragSpeed * dt;
         if (v < AnimalDragBorderLeft()) _currentPos.x -= (AnimalDragBorderLeft() - v) * _animalDragSpeed * dt;
         _currentPos = ClampTargetPos(_currentPos);
@@ -196,6 +201,8 @@ void GameCamera::Update() {
             core::Vec3 goal = _startCamPos;
             goal.x = _startCamPos.x + (_startDragPos - pointerX) * 3;
             _currentPos = ClampTargetPos(goal);
+            // Looking around the room puts the food list away.
+            if (foodPanel && foodPanel->CurrentState() == "Show") foodPanel->Hide();
         }
     }
     cam.SetWorldPosition(core::Lerp(cam.WorldPosition(), _currentPos, core::Clamp01(_cameraMoveSpeed * dt)));

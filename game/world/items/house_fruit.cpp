@@ -4,9 +4,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tree.h"
 #include "game/services/sound_player.h"
 #include "game/world/house.h"
 #include "game/world/items/item_looks.h"
+#include "game/world/overlays/panel_food.h"
 
 namespace game {
 namespace {
@@ -36,6 +40,14 @@ void HouseFruit::ShowFruit(bool visible) {
 core::Vec3 HouseFruit::CounterPoint() const {
     const engine::Camera* cam = GetScene().MainCamera();
     if (!cam) return Object().WorldPosition();
+    // The food panel's basket, where the foods are.
+    const PanelFood* panel = GetScene().Services().Get<PanelFood>().Get();
+    if (const engine::SceneObject* target = panel ? panel->collectFoodTarget.Get() : nullptr)
+        if (auto placement = engine::PlacementOf(*target))
+            if (const engine::Canvas* canvas = engine::RootCanvasOf(*target)) {
+                const engine::Rect r = placement->rect;
+                return engine::CanvasToWorld(*cam, *canvas, {r.x + r.width / 2, r.y + r.height / 2});
+            }
     core::Vec3 p = cam->ViewportToWorld({0.1f, 0.9f, 0});
     p.z = 0;
     return p;

@@ -10,6 +10,7 @@
 #include "game/world/growing_animal.h"
 #include "game/world/house.h"
 #include "game/world/house_input.h"
+#include "game/world/overlays/panel_food.h"
 
 namespace game {
 namespace {
@@ -143,6 +144,18 @@ TEST_F(CameraTest, AGlideEndsExactlyOnItsClampedTargetAndAPauseKeepsThePlaceToCo
     EXPECT_FLOAT_EQ(X(), -2) << "back where it was before the pause, not at the room's centre";
     Seconds(1);
     EXPECT_FLOAT_EQ(X(), -2);
+}
+
+TEST_F(CameraTest, PanningPutsAnOpenFoodListAway) {
+    auto* food = world.engine.CurrentScene()->Services().Get<PanelFood>().Get();
+    ASSERT_NE(food, nullptr);
+    food->Show();
+    Seconds(0.5);
+    ASSERT_TRUE(food->IsFoodPanelOpened());
+    world.Press({0, 5});
+    world.MoveTo({-1, 5});
+    EXPECT_EQ(food->CurrentState(), "Hide");
+    world.Release({-1, 5});
 }
 
 }  // namespace
