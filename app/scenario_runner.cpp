@@ -12,6 +12,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_dump.h"
 #include "engine/ui/ui_tree.h"
 #include "game/world/developed_stage.h"
 #include "game/world/house.h"
@@ -159,6 +160,9 @@ std::optional<std::vector<ScenarioCommand>> ParseScenario(std::istream& in, std:
                      : cmd == "focus-gained" ? ScenarioCommand::Kind::FocusGained
                      : cmd == "restart"      ? ScenarioCommand::Kind::Restart
                                              : ScenarioCommand::Kind::Dump;
+        } else if (cmd == "ui") {
+            if (!expect(0)) return fail("ui takes no argument");
+            c.kind = ScenarioCommand::Kind::DumpUI;
         } else if (cmd == "screenshot") {
             if (!expect(1)) return fail("screenshot takes a file name");
             c.kind = ScenarioCommand::Kind::Screenshot;
@@ -330,6 +334,16 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c, std::string& error) {
             _out << _session.DumpJson() << '\n';
             _out.flush();
             return true;
+        case K::DumpUI: {
+            engine::Scene* scene = _session.Engine().CurrentScene();
+            if (!scene) {
+                error = "the game is not running";
+                return false;
+            }
+            _out << platform::json::Json{{"ui", engine::DumpUI(*scene)}}.dump() << '\n';
+            _out.flush();
+            return true;
+        }
         case K::Screenshot: {
             if (!_frames) {
                 error = "screenshots are not available in this build";

@@ -15,7 +15,20 @@ class IFrameWriter;
 
 // One line of a scenario script.
 struct ScenarioCommand {
-    enum class Kind { Advance, WallClock, Spawn, Tap, Drag, Feed, FocusLost, FocusGained, Restart, Dump, Screenshot };
+    enum class Kind {
+        Advance,
+        WallClock,
+        Spawn,
+        Tap,
+        Drag,
+        Feed,
+        FocusLost,
+        FocusGained,
+        Restart,
+        Dump,
+        DumpUI,
+        Screenshot
+    };
     Kind kind;
     int line = 0;
     double seconds = 0;

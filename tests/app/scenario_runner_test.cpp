@@ -193,6 +193,31 @@ TEST(ScenarioEndToEnd, AnotherVersionOrACorruptDocumentStartsANewGameWithItsWarn
     }
 }
 
+// Finds the first object named `name` in a `ui` line's tree.
+const Json* FindUI(const Json& nodes, const std::string& name) {
+    for (const Json& n : nodes) {
+        if (n.value("name", "") == name) return &n;
+        if (n.contains("children"))
+            if (const Json* found = FindUI(n["children"], name)) return found;
+    }
+    return nullptr;
+}
+
+TEST(ScenarioEndToEnd, TheEggsClockCountsDownAndAFoodDraggedFromThePanelFeedsIt) {
+    RunResult run = RunNestling(Scenario("food_panel.txt"), WorkDir("food"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 3u);
+    const Json* timer = FindUI(run.dumps[0]["ui"], "PanelHouseTimer");
+    ASSERT_TRUE(timer);
+    const Json* text = FindUI((*timer)["children"], "Text");
+    ASSERT_TRUE(text);
+    EXPECT_EQ((*text)["text"], "0:9");  // the bunny's 10 s, one second in
+    EXPECT_EQ(run.dumps[1]["animals"][0]["eggFeeds"], 1);
+    const Json* apple = FindUI(run.dumps[2]["ui"], "Apple");
+    ASSERT_TRUE(apple);
+    EXPECT_EQ((*FindUI((*apple)["children"], "Percent"))["text"], "0%") << "eaten: it regrows";
+}
+
 TEST(ScenarioEndToEnd, EveryCommandRunsAndAnEggStaysInItsNest) {
     fs::path dir = WorkDir("every");
     RunResult run = RunNestling(Scenario("every_command.txt"), dir);

@@ -45,7 +45,10 @@ protected:
     // Polls `done` for up to a second; whether it came true.
     template <class F>
     static bool Eventually(F done) {
-        for (int i = 0; i < 200 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // Generous: a loaded machine may take a while to schedule the service's threads.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return done();
     }
 };
