@@ -21,6 +21,7 @@
 #include "platform/audio/null_audio_output.h"
 #include "platform/file_io.h"
 #include "platform/system/desktop_url_opener.h"
+#include "storage/action_queue_runner.h"
 
 namespace app {
 namespace {
@@ -84,6 +85,8 @@ GameSession::~GameSession() {
 
 void GameSession::Frame(double seconds, core::Ticks utcNow) {
     _engine->Frame(seconds, utcNow);
+    // The shared app storage tells the main thread of its changes and connections here.
+    storage::ActionQueueRunner::Shared().RunPending();
     if (engine::Scene* scene = _engine->CurrentScene())
         if (const engine::Camera* camera = scene->MainCamera())
             _sounds->SetListenerX(camera->Object().WorldPosition().x);

@@ -15,6 +15,7 @@
 #include "app/game_session.h"
 #include "app/options.h"
 #include "app/scenario_runner.h"
+#include "app/shared_storage.h"
 #include "app/startup_timing.h"
 #include "core/log.h"
 #include "engine/scene/scene.h"
@@ -137,6 +138,12 @@ int main(int argc, char** argv) {
     auto settings = platform::SqliteStoredSettings::Open(*dataDir / platform::SqliteStoredSettings::kFileName);
     if (!settings) {
         std::fprintf(stderr, "nestling: %s\n", settings.error().Text().c_str());
+        return 1;
+    }
+
+    auto shared = app::SharedStorage::Open(options->device, options->app, dataDir->string());
+    if (!shared) {
+        std::fprintf(stderr, "nestling: %s\n", shared.error().Text().c_str());
         return 1;
     }
 

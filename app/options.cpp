@@ -20,6 +20,8 @@ const char* UsageText() {
            "  --timing               print start-up times and peak memory to standard error\n"
            "  --save-file            keep the saved game in gamedata.json in the data folder, not in\n"
            "                         the stored settings\n"
+           "  --device DIR --app ID  the shared app storage on a simulated device: serve this app's\n"
+           "                         storage there (default: the folder shared/ in the data folder)\n"
            "  --help                 show this text\n";
 }
 
@@ -50,6 +52,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             if (!(o.script = value("--script"))) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!(o.dataDir = value("--data-dir"))) return std::nullopt;
+        } else if (a == "--device") {
+            if (!(o.device = value("--device"))) return std::nullopt;
+        } else if (a == "--app") {
+            if (!(o.app = value("--app"))) return std::nullopt;
         } else if (a == "--content-dir") {
             if (!(o.contentDir = value("--content-dir"))) return std::nullopt;
         } else if (a == "--screenshot-dir") {

@@ -19,6 +19,8 @@ struct Options {
     int quitAfterFrames = 0;                // desktop: quit after this many frames (0: run until closed)
     bool timing = false;                    // print the start-up figures to standard error
     bool saveFile = false;                  // the saved game in its own file, not the stored settings
+    std::optional<std::string> device;      // a simulated device folder for the shared app storage
+    std::optional<std::string> app;         // this app's identifier on that device
     bool help = false;
 };
 

@@ -218,6 +218,30 @@ TEST(ScenarioEndToEnd, TheEggsClockCountsDownAndAFoodDraggedFromThePanelFeedsIt)
     EXPECT_EQ((*FindUI((*apple)["children"], "Percent"))["text"], "0%") << "eaten: it regrows";
 }
 
+TEST(ScenarioEndToEnd, OnASimulatedDeviceTheGameServesItsOwnSharedStorage) {
+    const fs::path work = WorkDir("device");
+    fs::create_directories(work / "device");
+    std::ofstream(work / "dump.txt") << "dump\n";
+    RunResult run = RunNestling((work / "dump.txt").string(), work,
+                                "--device '" + (work / "device").string() + "' --app com.example.nestling");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::is_directory(work / "device/storage/com.example.nestling"));
+
+    struct Bad {
+        const char* arguments;
+        const char* error;
+    };
+    const Bad bad[] = {{"--app com.example.nestling", "--device and --app go together"},
+                       {"--device /tmp --app ../escape", "--app: not an app identifier: ../escape"}};
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.arguments);
+        RunResult refused = RunNestling((work / "dump.txt").string(), work, b.arguments);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_NE(refused.err.find(b.error), std::string::npos) << refused.err;
+        EXPECT_TRUE(refused.dumps.empty());
+    }
+}
+
 TEST(ScenarioEndToEnd, EveryCommandRunsAndAnEggStaysInItsNest) {
     fs::path dir = WorkDir("every");
     RunResult run = RunNestling(Scenario("every_command.txt"), dir);
