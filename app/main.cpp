@@ -141,14 +141,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The scenario runner prints only dumps on standard output; its log goes to the dumps.
+    if (options->headless) core::Log::SetConsole(false);
     auto shared = app::SharedStorage::Open(options->device, options->app, dataDir->string());
     if (!shared) {
         std::fprintf(stderr, "nestling: %s\n", shared.error().Text().c_str());
         return 1;
     }
-
-    // The scenario runner prints only dumps on standard output; its log goes to the dumps.
-    if (options->headless) core::Log::SetConsole(false);
 
     platform::SystemClock clock;
     core::Ticks utcStart = clock.UtcNow();

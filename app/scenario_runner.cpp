@@ -1,5 +1,6 @@
 #include "app/scenario_runner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "engine/ui/ui_dump.h"
 #include "engine/ui/ui_tree.h"
 #include "game/world/developed_stage.h"
+#include "game/world/game_camera.h"
 #include "game/world/house.h"
 #include "game/world/house_nest.h"
 #include "game/world/savable_object.h"
@@ -160,6 +162,10 @@ std::optional<std::vector<ScenarioCommand>> ParseScenario(std::istream& in, std:
                      : cmd == "focus-gained" ? ScenarioCommand::Kind::FocusGained
                      : cmd == "restart"      ? ScenarioCommand::Kind::Restart
                                              : ScenarioCommand::Kind::Dump;
+        } else if (cmd == "room") {
+            if (!expect(1)) return fail("room takes a room's name");
+            c.kind = ScenarioCommand::Kind::Room;
+            c.target = w[1];
         } else if (cmd == "ui") {
             if (!expect(0)) return fail("ui takes no argument");
             c.kind = ScenarioCommand::Kind::DumpUI;
@@ -334,6 +340,25 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c, std::string& error) {
             _out << _session.DumpJson() << '\n';
             _out.flush();
             return true;
+        case K::Room: {
+            game::House* house = _session.House();
+            engine::Scene* scene = _session.Engine().CurrentScene();
+            game::GameCamera* camera = scene ? scene->Services().Get<game::GameCamera>().Get() : nullptr;
+            if (!house || !camera) {
+                error = "the game is not running";
+                return false;
+            }
+            const auto& rooms = _session.Content().rooms;
+            auto room = std::find_if(rooms.begin(), rooms.end(), [&](const auto& r) { return r.name == c.target; });
+            if (room == rooms.end()) {
+                error = "no such room: " + c.target;
+                return false;
+            }
+            // As the room chooser does: the food list goes at once, the view fades over.
+            house->CloseFoodPanel();
+            camera->SetRoom(room->data.roomRarity, true);
+            return true;
+        }
         case K::DumpUI: {
             engine::Scene* scene = _session.Engine().CurrentScene();
             if (!scene) {

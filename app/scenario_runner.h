@@ -22,6 +22,7 @@ struct ScenarioCommand {
         Tap,
         Drag,
         Feed,
+        Room,
         FocusLost,
         FocusGained,
         Restart,
@@ -32,7 +33,7 @@ struct ScenarioCommand {
     Kind kind;
     int line = 0;
     double seconds = 0;
-    std::string target;  // Spawn: formula id; Tap/Drag: the pressed target; Screenshot: the file
+    std::string target;  // Spawn: formula id; Tap/Drag: the pressed target; Room: its name; Screenshot: the file
     std::string to;      // Drag: where it is released
     int animal = 0;      // Feed: the animal's number in the house, from 0
 };

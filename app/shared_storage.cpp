@@ -27,7 +27,8 @@ core::Result<std::unique_ptr<SharedStorage>> SharedStorage::Open(const std::opti
         shared->_folder = dataDir + "/shared";
         if (auto made = platform::native_io::CreateDirectories(shared->_folder); !made) return core::Fail(made.error());
     }
-    storage::AppFileInterface::Shared().SetFileInterface(std::make_shared<storage::SimpleFileInterface>(shared->_folder));
+    storage::AppFileInterface::Shared().SetFileInterface(
+        std::make_shared<storage::SimpleFileInterface>(shared->_folder));
     return shared;
 }
 

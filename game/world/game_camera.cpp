@@ -98,6 +98,9 @@ void GameCamera::SetRoom(FormulaRarity room, bool fade) {
     if (!data || data == CurrentRoomData || !camera) return;
     core::Vec3 previous = CameraObject().WorldPosition();
     CurrentRoomData = data;
+    // A glide or pan aimed into the old room could never end inside the new one's limits.
+    _targetPos.reset();
+    _isDragging = false;
     _isFading = true;
     if (auto* f = screenFade.Get()) f->raycastTarget = true;
     if (!fade) {
@@ -116,9 +119,10 @@ void GameCamera::SetRoom(FormulaRarity room, bool fade) {
 
 void GameCamera::FadeIn(core::Vec3 previous) {
     ComputeLimits();
-    // The view enters from the side it came from.
-    core::Vec3 p = CameraObject().WorldPosition();
-    p.x = CurrentRoomData->roomCenter.x > previous.x ? _cameraPosMin.x : _cameraPosMax.x;
+    // The view enters from the side it came from, at the room's own height; the camera keeps its
+    // depth, as a change without a fade does.
+    core::Vec3 p{CurrentRoomData->roomCenter.x > previous.x ? _cameraPosMin.x : _cameraPosMax.x,
+                 CurrentRoomData->roomCenter.y, CameraObject().WorldPosition().z};
     CameraObject().SetWorldPosition(p);
     ClampCamera();
     _currentPos = CameraObject().WorldPosition();
@@ -128,7 +132,7 @@ void GameCamera::FadeIn(core::Vec3 previous) {
 
 void GameCamera::SetTargetPos(core::Vec3 position) {
     _targetPos = ClampTargetPos(position);
-    _currentPos = _targetPos;
+    _currentPos = *_targetPos;
 }
 
 void GameCamera::TeleportCameraTo(core::Vec3 position) {
@@ -163,11 +167,11 @@ void GameCamera::Update() {
     if (IsMovingToTarget()) {
         if (HouseInput* houseInput = Input()) houseInput->DropSelection(false);
         core::Vec3 now = cam.WorldPosition();
-        core::Vec3 target{_targetPos.x, now.y, now.z};
+        core::Vec3 target{_targetPos->x, now.y, now.z};
         core::Vec3 next = core::Lerp(now, target, core::Clamp01(4 * dt));
         if (core::Distance(next, target) < 0.025f) {
             next = target;
-            _targetPos = {};
+            _targetPos.reset();
         }
         cam.SetWorldPosition(next);
         ClampCamera();

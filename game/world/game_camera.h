@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "core/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
@@ -40,7 +42,7 @@ public:
     void ClampCamera();
 
     bool IsPaused() const { return _paused; }
-    bool IsMovingToTarget() const { return _targetPos.SqrMagnitude() != 0; }
+    bool IsMovingToTarget() const { return _targetPos.has_value(); }
     // A room change is in progress: the fade blocks touches until the new room is in place.
     bool IsFading() const { return _isFading; }
     float AnimalDragBorderLeft() const { return _animalDragBorders; }
@@ -58,7 +60,7 @@ private:
     float _camWidth = 0;
     core::Vec3 _cameraPosMin, _cameraPosMax;
     core::Vec3 _currentPos;
-    core::Vec3 _targetPos;
+    std::optional<core::Vec3> _targetPos;  // a glide's goal; a glide to the origin is one too
     bool _isDragging = false;
     float _startDragPos = 0;
     core::Vec3 _startCamPos;

@@ -242,6 +242,32 @@ TEST(ScenarioEndToEnd, OnASimulatedDeviceTheGameServesItsOwnSharedStorage) {
     }
 }
 
+TEST(ScenarioEndToEnd, AnEggFedTwiceFromThePanelHatchesByItsButtonAndTheHomeFadesIn) {
+    RunResult run = RunNestling(Scenario("egg_fed_from_panel.txt"), WorkDir("panel"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 5u);
+    const Json& hatched = run.dumps[0];
+    EXPECT_EQ(hatched["animals"][0]["eggFeeds"], 2);
+    EXPECT_EQ(hatched["animals"][0]["stage"], 3);
+    EXPECT_EQ(hatched["coins"], 50);
+    const Json& events = hatched["analytics"];
+    EXPECT_NE(std::find(events.begin(), events.end(),
+                        Json::array({"coins_earned", {{"source", "animal_levelup"}, {"amount", 50}}})),
+              events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), Json::array({"animal_hatched", {{"name", "Bunny"}}})),
+              events.end());
+    // Both foods regrow over five minutes from their own meal.
+    auto percent = [&](const Json& ui, const char* food) {
+        return (*FindUI((*FindUI(ui, food))["children"], "Percent"))["text"].get<std::string>();
+    };
+    EXPECT_EQ(percent(run.dumps[1]["ui"], "Apple"), "98%");
+    EXPECT_EQ(percent(run.dumps[1]["ui"], "Cookie"), "97%");
+    EXPECT_EQ(percent(run.dumps[2]["ui"], "Apple"), "");
+    EXPECT_EQ(percent(run.dumps[2]["ui"], "Cookie"), "");
+    EXPECT_EQ((*FindUI(run.dumps[3]["ui"], "ScreenFade"))["active"], true) << "black in the middle of the change";
+    EXPECT_EQ(run.dumps[4]["room"], 1);
+}
+
 TEST(ScenarioEndToEnd, EveryCommandRunsAndAnEggStaysInItsNest) {
     fs::path dir = WorkDir("every");
     RunResult run = RunNestling(Scenario("every_command.txt"), dir);

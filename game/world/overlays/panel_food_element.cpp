@@ -84,7 +84,7 @@ void PanelFoodElement::Update() {
 }
 
 void PanelFoodElement::OnDisable() {
-    PutBack();
+    PutBack(false);
     if (adButton) adButton->Object().SetActive(false);
 }
 
@@ -121,23 +121,27 @@ void PanelFoodElement::OnPointerHeld(const engine::UIPointerEvent& e) {
 void PanelFoodElement::OnPointerUp(const engine::UIPointerEvent&) {
     if (!_dragging) return;
     const core::Vec3 at = FoodWorldPosition();
-    PutBack();
     House* house = GetScene().Services().Get<House>().Get();
-    if (!house) return;
-    if (DevelopedStage* animal = ChooseAnimalForFood(*house, {at.x, at.y}))
-        FeedWithFood(*house, foodType, *animal, GetEngine().GetClock().UtcNow());
+    DevelopedStage* animal = house ? ChooseAnimalForFood(*house, {at.x, at.y}) : nullptr;
+    const bool eaten = animal && FeedWithFood(*house, foodType, *animal, GetEngine().GetClock().UtcNow());
+    // Eaten, it is back in its place at once; refused, it glides back from where it was let go.
+    PutBack(!eaten);
 }
 
-void PanelFoodElement::PutBack() {
+void PanelFoodElement::PutBack(bool glide) {
     if (PanelFood* panel = Panel(); panel && panel->Selected.Get() == this) panel->Selected = {};
     if (!_dragging) return;
     _dragging = false;
     engine::RectTransform* rect = RectOf(foodItem);
     engine::SceneObject* home = _home.Get();
     if (!rect || !home) return;
+    const core::Vec2 where = Centre(rect->CanvasRect());
     rect->Object().SetParent(home);
     rect->Object().SetSiblingIndex(_siblingIndex);
-    rect->anchoredPosition = {};
+    if (glide)
+        rect->SetCanvasPosition(where);
+    else
+        rect->anchoredPosition = {};
 }
 
 void PanelFoodElement::OnAdButton() {

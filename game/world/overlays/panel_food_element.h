@@ -52,7 +52,7 @@ public:
 
 private:
     PanelFood* Panel() const;
-    void PutBack();
+    void PutBack(bool glide);
     void OnAdButton();
 
     bool _dragging = false;

@@ -146,6 +146,24 @@ TEST_F(CameraTest, AGlideEndsExactlyOnItsClampedTargetAndAPauseKeepsThePlaceToCo
     EXPECT_FLOAT_EQ(X(), -2);
 }
 
+TEST_F(CameraTest, ARoomChangeDuringAGlideEndsTheGlideSoTheHouseTakesTouchesAgain) {
+    camera().SetTargetPos({4, 0, 0});
+    world.Frame();
+    ASSERT_TRUE(camera().IsMovingToTarget());
+    camera().SetRoom(FormulaRarity::Rare, true);
+    EXPECT_FALSE(camera().IsMovingToTarget());
+    Seconds(2.1);
+    EXPECT_FALSE(camera().IsMovingToTarget());
+    EXPECT_FALSE(camera().IsFading());
+    // A glide to the origin is a glide like any other.
+    camera().SetRoom(FormulaRarity::Common, false);
+    camera().TeleportCameraTo({3, 0, 0});
+    camera().SetTargetPos({0, 0, 0});
+    EXPECT_TRUE(camera().IsMovingToTarget());
+    Seconds(3);
+    EXPECT_FLOAT_EQ(X(), 0);
+}
+
 TEST_F(CameraTest, PanningPutsAnOpenFoodListAway) {
     auto* food = world.engine.CurrentScene()->Services().Get<PanelFood>().Get();
     ASSERT_NE(food, nullptr);
