@@ -105,6 +105,15 @@ TEST_F(Sounds, ADelayedSoundIsPlayingFromTheStartAndEndsLaterByTheDelay) {
     EXPECT_FALSE(manager.GetActiveSound(SoundType::CharacterEmojiAppear));
 }
 
+TEST_F(Sounds, AStopBeforeADelayedStartCancelsIt) {
+    manager.PlaySound(SoundType::HouseGameplayMusicLoop, true, 4.5f);
+    EXPECT_TRUE(manager.GetActiveSound(SoundType::HouseGameplayMusicLoop)) << "waiting counts as playing";
+    Advance(1);
+    manager.StopSound(SoundType::HouseGameplayMusicLoop);
+    Advance(5);
+    EXPECT_FALSE(manager.GetActiveSound(SoundType::HouseGameplayMusicLoop));
+}
+
 TEST_F(Sounds, OnlyAPositionalSoundGivenAPositionIsPannedByItsDistanceBesideTheListener) {
     manager.SetListenerX(24);
     manager.PlaySound(SoundType::CharacterEmojiAppear, false, 0, {30, 5, 1});
