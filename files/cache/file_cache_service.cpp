@@ -263,7 +263,7 @@ core::Task<core::Result<std::vector<std::string>>> FileCacheService::GetLocalKey
 core::Task<core::Status> FileCacheService::DeleteAllCachedFiles() {
     auto self = shared_from_this();
     if (auto read = co_await WaitReadCacheFileAsync(); !read) co_return read;
-    co_return co_await OnPool(_executors, [this]() -> core::Status {
+    auto deleteAll = [this]() -> core::Status {
         std::map<std::string, CacheEntry> entries;
         {
             std::lock_guard lock(_entriesMutex);
@@ -272,7 +272,8 @@ core::Task<core::Status> FileCacheService::DeleteAllCachedFiles() {
         for (const auto& [key, entry] : entries) DeleteContentFile(entry);
         SaveAsync(true);
         return core::Ok();
-    });
+    };
+    co_return co_await OnPool(_executors, std::move(deleteAll));
 }
 
 }  // namespace files

@@ -1,6 +1,7 @@
 #include "files/client/web_file_client.h"
 
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -99,12 +100,13 @@ struct WebFileClient::Core : std::enable_shared_from_this<Core> {
             if (_closed) co_return core::Fail(Cancelled("GET " + request.url + ": the client is closed"));
         }
         std::optional<HttpClient::TransferId> id;
-        auto result = co_await HttpGetAsync(*http, std::move(request), executors.home, token,
-                                            [&](HttpClient::TransferId started) {
-                                                std::lock_guard lock(_mutex);
-                                                _transfers.insert(started);
-                                                id = started;
-                                            });
+        // Named, not built inside the co_await: GCC 12 destroys such temporaries twice.
+        std::function<void(HttpClient::TransferId)> noteStarted = [&](HttpClient::TransferId started) {
+            std::lock_guard lock(_mutex);
+            _transfers.insert(started);
+            id = started;
+        };
+        auto result = co_await HttpGetAsync(*http, std::move(request), executors.home, token, noteStarted);
         std::lock_guard lock(_mutex);
         if (id) _transfers.erase(*id);
         co_return result;
@@ -153,7 +155,8 @@ struct WebFileClient::Core : std::enable_shared_from_this<Core> {
             return true;
         };
         // Not cancellable by any caller: the fetch is shared, and its outcome becomes the state.
-        auto response = co_await Get(std::move(get), {});
+        std::stop_token uncancellable;
+        auto response = co_await Get(std::move(get), uncancellable);
         if (!response) co_return core::Fail(response.error());
         if (!response->IsSuccess())
             co_return core::Fail(core::ErrorCode::Unavailable,
@@ -311,9 +314,8 @@ struct WebFileClient::Core : std::enable_shared_from_this<Core> {
             // the store would have dropped the old copy first: keep the copy instead.
             if (!reachable) co_return core::Fail(InternetNotReachable());
             if (auto admitted = co_await AdmitDownload(key, token); !admitted) co_return core::Fail(admitted.error());
-            auto stored = co_await _cacheService->AddFileAsync(
-                handle, DownloadWriter(basePath + "/" + EncodeUrlPath(key), parameters->ProgressCallback, token),
-                *listed);
+            auto writer = DownloadWriter(basePath + "/" + EncodeUrlPath(key), parameters->ProgressCallback, token);
+            auto stored = co_await _cacheService->AddFileAsync(handle, std::move(writer), *listed);
             EndDownload(key);
             if (stored) {
                 justDownloaded = true;
@@ -365,9 +367,12 @@ struct WebFileClient::Core : std::enable_shared_from_this<Core> {
     core::Task<core::Result<std::vector<std::string>>> ListFilesAsync(std::string directory, std::stop_token token) {
         auto self = shared_from_this();
         if (State() != InitializationState::Initialized) {
-            if (!Reachable())
-                co_return co_await _cacheService->GetLocalKeys(
-                    [directory](const std::string& key) { return StartsWith(key, directory); }, token);
+            if (!Reachable()) {
+                std::function<bool(const std::string&)> underDirectory = [directory](const std::string& key) {
+                    return StartsWith(key, directory);
+                };
+                co_return co_await _cacheService->GetLocalKeys(std::move(underDirectory), token);
+            }
             if (auto initialized = co_await InitializeAsync(false, token); !initialized)
                 co_return core::Fail(initialized.error());
             if (token.stop_requested()) co_return core::Fail(Cancelled("listing"));
