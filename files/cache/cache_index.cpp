@@ -1,8 +1,7 @@
 #include "files/cache/cache_index.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace files {
@@ -36,9 +35,9 @@ void AppendString(std::string& out, std::string_view text) {
             valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
         if (valid && length >= 3) {
             auto second = static_cast<unsigned char>(text[i + 1]);
-            if (c == 0xE0 && second < 0xA0) valid = false;  // overlong
+            if (c == 0xE0 && second < 0xA0) valid = false;   // overlong
             if (c == 0xED && second >= 0xA0) valid = false;  // surrogate
-            if (c == 0xF0 && second < 0x90) valid = false;  // overlong
+            if (c == 0xF0 && second < 0x90) valid = false;   // overlong
             if (c == 0xF4 && second >= 0x90) valid = false;  // beyond U+10FFFF
         }
         if (valid) {
@@ -109,7 +108,8 @@ private:
 
     bool Scalar(const char* what) {
         switch (_state) {
-            case State::Top: return Fatal("$: expected an object, got " + std::string(what));
+            case State::Top:
+                return Fatal("$: expected an object, got " + std::string(what));
             case State::Root:
                 if (_member == "Entries") return Fatal("$.Entries: expected an array, got " + std::string(what));
                 return true;
@@ -125,7 +125,8 @@ private:
             case State::FileBytes:
                 ElementError(std::string("expected a byte, got ") + what);
                 return true;
-            case State::Skip: return true;
+            case State::Skip:
+                return true;
         }
         return true;
     }
@@ -226,7 +227,8 @@ private:
             case State::Root:
                 _state = State::Top;
                 return true;
-            case State::Top: return true;
+            case State::Top:
+                return true;
         }
         return true;
     }

@@ -137,8 +137,7 @@ void FileCacheService::ReadCacheFile() {
             continue;
         }
         if (size == 0) {
-            if (!fs::remove(file, ec) && ec)
-                core::Log::Error("Cannot delete " + file.string() + ": " + ec.message());
+            if (!fs::remove(file, ec) && ec) core::Log::Error("Cannot delete " + file.string() + ": " + ec.message());
             continue;
         }
         std::string key = element->Key;
@@ -206,9 +205,10 @@ core::Task<core::Status> FileCacheService::AddFileAsync(HandlePtr handle, WriteD
     if (!file) co_return core::Fail(file.error());
 
     auto outcome = co_await writeData(*file).Settle();
-    core::Status written = outcome.IsCancelled() ? core::Status(core::Fail(core::ErrorCode::Cancelled, "store of " + key))
-                           : outcome.IsError()   ? core::Status(core::Fail(outcome.Error()))
-                                                 : outcome.Value();
+    core::Status written = outcome.IsCancelled()
+                               ? core::Status(core::Fail(core::ErrorCode::Cancelled, "store of " + key))
+                           : outcome.IsError() ? core::Status(core::Fail(outcome.Error()))
+                                               : outcome.Value();
     auto discard = [&] {
         static_cast<void>(file->Close());
         std::error_code ec;

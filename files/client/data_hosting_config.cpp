@@ -28,9 +28,11 @@ core::Result<DataHostingConfig> ParseDataHostingConfig(std::string_view text) {
     if (!base) return core::Fail(base.error());
     // The base becomes the front of every download address, so only the web's schemes will do.
     if (!platform::http::IsHttpUrl(*base))
-        return core::Fail(core::ErrorCode::Corrupted, "$.BaseUrl: expected an http or https address, got \"" + *base + "\"");
+        return core::Fail(core::ErrorCode::Corrupted,
+                          "$.BaseUrl: expected an http or https address, got \"" + *base + "\"");
     config.BaseUrl = std::move(*base);
-    auto infos = json::ReadMember(*document, "FileInfos", [](const json::Json& v) { return json::ReadArray(v, ReadFileInfo); });
+    auto infos =
+        json::ReadMember(*document, "FileInfos", [](const json::Json& v) { return json::ReadArray(v, ReadFileInfo); });
     if (!infos) return core::Fail(infos.error());
     config.FileInfos = std::move(*infos);
     return config;

@@ -37,8 +37,7 @@ core::Task<core::Status> DirectoryFileClient::InitializeAsync(bool, std::stop_to
         std::mutex mutex;
         std::condition_variable_any wake;
         std::unique_lock lock(mutex);
-        if (wake.wait_for(lock, token, std::chrono::milliseconds(1000), [] { return false; }) ||
-            token.stop_requested())
+        if (wake.wait_for(lock, token, std::chrono::milliseconds(1000), [] { return false; }) || token.stop_requested())
             return core::Fail(core::ErrorCode::Cancelled, "initialisation");
         return core::Ok();
     };

@@ -72,7 +72,8 @@ using BundleLoader =
 
 template <class Bundle>
 core::Task<core::Result<std::optional<Bundle>>> LoadBundleFromKeyAsync(IFileClient& client, std::string key,
-                                                                       std::stop_token token, BundleLoader<Bundle> load) {
+                                                                       std::stop_token token,
+                                                                       BundleLoader<Bundle> load) {
     if (key.empty()) co_return core::Fail(core::ErrorCode::InvalidArgument, "key");
     auto path = co_await client.GetFileAsync(key, token);
     if (!path) co_return core::Fail(path.error());

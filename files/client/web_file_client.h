@@ -27,15 +27,14 @@ public:
 
     struct Services {
         Executors executors;
-        std::shared_ptr<platform::http::HttpClient> http;  // a client of its own when empty
+        std::shared_ptr<platform::http::HttpClient> http;                     // a client of its own when empty
         std::shared_ptr<const platform::IInternetReachability> reachability;  // "reachable" when empty
     };
 
     // Fails naming the argument when `configFileUrl` or `cacheDirectory` is empty. The cache lives
     // in cacheDirectory/"CacheFilesV2".
     static core::Result<std::unique_ptr<WebFileClient>> Create(std::string configFileUrl,
-                                                               std::filesystem::path cacheDirectory,
-                                                               Services services);
+                                                               std::filesystem::path cacheDirectory, Services services);
     ~WebFileClient() override;
 
     InitStateToken AddInitStateChanged(InitStateHandler handler) override;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace platform::http {

@@ -20,7 +20,7 @@ namespace platform::http {
 // file on a slow but live connection is allowed to take its time.
 struct HttpOptions {
     std::chrono::milliseconds connectTimeout{std::chrono::seconds(30)};
-    long lowSpeedBytesPerSecond = 1;  // a transfer slower than this ...
+    long lowSpeedBytesPerSecond = 1;        // a transfer slower than this ...
     std::chrono::seconds lowSpeedTime{60};  // ... for this long is aborted
     long maxRedirects = 10;
 };

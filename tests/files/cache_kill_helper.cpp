@@ -22,17 +22,20 @@ int main(int argc, char** argv) {
         std::string key = "key/" + std::to_string(round % 12000);
         std::string hash = "h" + std::to_string(round);
         bool done = false;
-        core::Spawn<void>(core::LifetimeToken::Forever(), [](std::shared_ptr<files::FileCacheService> c, std::string k,
-                                                             std::string h, bool& finished) -> core::Task<> {
-            auto handle = co_await c->GetHandleAsync(k);
-            if (handle) {
-                std::string content = files::testing::KillContent(k, h);
-                files::FileCacheService::WriteData write =
-                    [content](platform::WritableFile& f) -> core::Task<core::Status> { co_return f.Write(content); };
-                static_cast<void>(co_await c->AddFileAsync(*handle, std::move(write), h));
-            }
-            finished = true;
-        }(cache, key, hash, done));
+        core::Spawn<void>(core::LifetimeToken::Forever(),
+                          [](std::shared_ptr<files::FileCacheService> c, std::string k, std::string h,
+                             bool& finished) -> core::Task<> {
+                              auto handle = co_await c->GetHandleAsync(k);
+                              if (handle) {
+                                  std::string content = files::testing::KillContent(k, h);
+                                  files::FileCacheService::WriteData write =
+                                      [content](platform::WritableFile& f) -> core::Task<core::Status> {
+                                      co_return f.Write(content);
+                                  };
+                                  static_cast<void>(co_await c->AddFileAsync(*handle, std::move(write), h));
+                              }
+                              finished = true;
+                          }(cache, key, hash, done));
         while (!done) {
             queue.WaitForWork(std::chrono::milliseconds(5));
             queue.Drain();

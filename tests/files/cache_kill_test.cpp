@@ -74,11 +74,13 @@ TEST_P(CacheKillTest, EveryEntryReadAfterAKillMidSaveNamesACompleteFile) {
         EXPECT_GE(keys->size(), 9000u) << "kill " << kill;
         for (const std::string& key : *keys) {
             // A free key is claimed without waiting, so one frame finishes the claim.
-            auto handle = core::RunUntilDone(cache->GetHandleAsync(key), [] {}, 1);
+            auto handle = core::RunUntilDone(
+                cache->GetHandleAsync(key), [] {}, 1);
             ASSERT_TRUE(handle && handle->HasValue() && handle->Value());
             auto info = cache->GetFileInfo(*handle->Value());
             ASSERT_FALSE(info.path.empty()) << key;
-            ASSERT_EQ(platform::ReadFile(info.path).value_or(""), testing::KillContent(key, info.hash)) << key << " after kill " << kill;
+            ASSERT_EQ(platform::ReadFile(info.path).value_or(""), testing::KillContent(key, info.hash))
+                << key << " after kill " << kill;
         }
         EXPECT_FALSE(log.Contains("Exception while reading cache file")) << "kill " << kill;
     }

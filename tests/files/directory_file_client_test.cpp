@@ -64,9 +64,9 @@ TEST_F(DirectoryClientTest, KeysThatWouldLeaveTheBaseAreRefusedAndTouchNothing) 
         fs::remove(path);
         co_return path;
     };
-    for (std::string key : {std::string("../elsewhere/secret.txt"), std::string("content/../../elsewhere/secret.txt"),
-                            (outside / "secret.txt").string(), std::string("content/top.json\0x", 18),
-                            std::string("..")}) {
+    for (std::string key :
+         {std::string("../elsewhere/secret.txt"), std::string("content/../../elsewhere/secret.txt"),
+          (outside / "secret.txt").string(), std::string("content/top.json\0x", 18), std::string("..")}) {
         SCOPED_TRACE(key);
         auto fetched = home.Run(client.GetFileAsync(key));
         ASSERT_FALSE(fetched);

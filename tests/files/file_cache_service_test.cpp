@@ -82,7 +82,8 @@ TEST(CacheEntryTest, FileNameIsTheGuidInItsMixedEndianTextForm) {
     for (int i = 0; i < 200; ++i) {
         entry.FileBytes = NewFileBytes();
         std::string name = entry.FileName();
-        EXPECT_TRUE(std::regex_match(name, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+        EXPECT_TRUE(
+            std::regex_match(name, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
             << name;
         names.insert(name);
     }
@@ -94,7 +95,8 @@ TEST_F(CacheTest, AFirstStartCreatesTheFolderReadsNothingAndHandsOutHandlesAtOnc
     EXPECT_TRUE(fs::is_directory(Directory()));
     EXPECT_FALSE(fs::exists(Index()));
     auto claim = cache->GetHandleAsync("a");
-    auto outcome = core::RunUntilDone(std::move(claim), [] {}, 1);
+    auto outcome = core::RunUntilDone(
+        std::move(claim), [] {}, 1);
     ASSERT_TRUE(outcome.has_value()) << "a free key is claimed without waiting";
     EXPECT_TRUE(outcome->Value());
     EXPECT_TRUE(log.Lines().empty());
@@ -111,13 +113,15 @@ TEST_F(CacheTest, AStoredKeySurvivesARestartThroughTheIndexInItsExactFormat) {
         EXPECT_EQ(fs::path(path).parent_path(), Directory());
         EXPECT_EQ(ReadAll(path), "content");
         // The index appears on its own within the save cycle.
-        ASSERT_TRUE(EventuallyFile(Index(), [](const std::string& t) { return t.find("icons/a b.png") != std::string::npos; }));
+        ASSERT_TRUE(
+            EventuallyFile(Index(), [](const std::string& t) { return t.find("icons/a b.png") != std::string::npos; }));
         std::string name = fs::path(path).filename().string();
         auto entries = ParseCacheIndex(ReadAll(Index()));
         ASSERT_TRUE(entries);
         ASSERT_EQ(entries->size(), 1u);
         EXPECT_EQ((*entries)[0]->FileName(), name);
-        EXPECT_THAT(ReadAll(Index()), ::testing::StartsWith(R"({"Entries":[{"Key":"icons/a b.png","Hash":"hash-1","FileBytes":[)"));
+        EXPECT_THAT(ReadAll(Index()),
+                    ::testing::StartsWith(R"({"Entries":[{"Key":"icons/a b.png","Hash":"hash-1","FileBytes":[)"));
     }
     auto again = Open();
     auto info = Info(*again, "icons/a b.png");
@@ -199,14 +203,14 @@ TEST_F(CacheTest, TheIndexReadDropsWhatItCannotTrustAndKeepsTheRest) {
     WriteAll(Directory() / FileOf(5), "dup third");
     WriteAll(Directory() / FileOf(6), "six");
     WriteIndex(R"({"Entries":[)" + Element("one", "h", 1) + "," + Element("missing", "h", 3) + "," +
-               Element("empty", "h", 2) + "," + Element("dup", "first-missing", 7) + "," +
-               Element("dup", "second", 4) + "," + Element("dup", "third", 5) + "," +
+               Element("empty", "h", 2) + "," + Element("dup", "first-missing", 7) + "," + Element("dup", "second", 4) +
+               "," + Element("dup", "third", 5) + "," +
                R"({"Key":"short","Hash":"h","FileBytes":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]},)" +
                R"({"Key":"long","Hash":"h","FileBytes":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17]},)" +
                R"({"Key":"big","Hash":"h","FileBytes":[256,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]},)" +
                R"({"Key":"negative","Hash":"h","FileBytes":[-1,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]},)" +
-               R"({"Key":6,"Hash":"h","FileBytes":[6,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]},)" +
-               Element("six", "h", 6) + "]}");
+               R"({"Key":6,"Hash":"h","FileBytes":[6,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]},)" + Element("six", "h", 6) +
+               "]}");
     auto cache = Open();
     EXPECT_THAT(Keys(*cache), ::testing::UnorderedElementsAre("one", "dup", "six"));
     EXPECT_EQ(Info(*cache, "dup").hash, "second");
@@ -318,7 +322,7 @@ TEST_F(CacheTest, EntriesStoredWhileSavesRunAllReachTheDisk) {
 
 TEST_F(CacheTest, TwoServicesOfOneFolderAreOne) {
     auto first = FileCacheService::Open(folder.Path(), home.Exec());
-    auto second = FileCacheService::Open(folder.Path() / "." , home.Exec());
+    auto second = FileCacheService::Open(folder.Path() / ".", home.Exec());
     EXPECT_EQ(first, second);
 }
 
@@ -358,11 +362,13 @@ TEST_F(HandleTest, RacingDoubleDisposesNeverFreeTheNextHoldersClaim) {
                                              [&](const auto& o) { next = o.Value(); });
         std::atomic<bool> go{false};
         std::thread a([&] {
-            while (!go) {}
+            while (!go) {
+            }
             first->Dispose();
         });
         std::thread b([&] {
-            while (!go) {}
+            while (!go) {
+            }
             first->Dispose();
         });
         go = true;

@@ -92,7 +92,8 @@ TEST_F(ExtensionsTest, ADocumentThatDoesNotParseIsLoggedAndNone) {
         ASSERT_TRUE(game);
         EXPECT_FALSE(game->has_value());
         ASSERT_EQ(log.Lines().size(), 1u);
-        EXPECT_THAT(log.Lines()[0].text, ::testing::StartsWith(std::string("Failed to parse json at location:") + key + " value: "));
+        EXPECT_THAT(log.Lines()[0].text,
+                    ::testing::StartsWith(std::string("Failed to parse json at location:") + key + " value: "));
     }
     EXPECT_THAT(log.Lines()[0].text, ::testing::HasSubstr("exception : $.rank: expected a 32-bit integer"));
     auto missing = Load("not-there.json");
@@ -144,8 +145,9 @@ TEST_F(ExtensionsTest, APictureLargerThanTheLimitIsRefusedBeforeDecoding) {
     // A PNG header that announces 100000 x 100000 pixels.
     std::vector<std::uint8_t> pixels(4, 255);
     std::string png;
-    stbi_write_png_to_func([](void* c, void* d, int n) { static_cast<std::string*>(c)->append(static_cast<char*>(d), n); },
-                           &png, 1, 1, 4, pixels.data(), 4);
+    stbi_write_png_to_func(
+        [](void* c, void* d, int n) { static_cast<std::string*>(c)->append(static_cast<char*>(d), n); }, &png, 1, 1, 4,
+        pixels.data(), 4);
     for (int at : {16, 20}) {
         png[at] = 0;
         png[at + 1] = 1;

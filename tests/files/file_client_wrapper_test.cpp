@@ -59,8 +59,9 @@ TEST(FileClientWrapperTest, PrefixesEveryKeyAndPassesTheRestThrough) {
     static_cast<void>(home.Run(wrapper->GetFileState("c", {})));
     static_cast<void>(home.Run(wrapper->InitializeAsync(true, {})));
     static_cast<void>(home.Run(wrapper->DeleteCache()));
-    EXPECT_THAT(inner.calls, ::testing::ElementsAre("get CrossPromo/game.json", "list CrossPromo/x", "process CrossPromo/b",
-                                                    "state CrossPromo/c", "init force", "delete"));
+    EXPECT_THAT(inner.calls,
+                ::testing::ElementsAre("get CrossPromo/game.json", "list CrossPromo/x", "process CrossPromo/b",
+                                       "state CrossPromo/c", "init force", "delete"));
     std::vector<InitializationState> seen;
     wrapper->AddInitStateChanged([&](InitializationState s) { seen.push_back(s); });
     inner.changed.Raise(InitializationState::Failed);

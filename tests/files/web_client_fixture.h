@@ -24,7 +24,8 @@ protected:
     std::string Config(const Listing& files, const std::string& base = "") const {
         std::string json = R"({"BaseUrl":")" + (base.empty() ? server.Url("/files") : base) + R"(","FileInfos":[)";
         for (std::size_t i = 0; i < files.size(); ++i)
-            json += (i ? "," : "") + std::string(R"({"Key":")") + files[i].first + R"(","Hash":")" + files[i].second + "\"}";
+            json += (i ? "," : "") + std::string(R"({"Key":")") + files[i].first + R"(","Hash":")" + files[i].second +
+                    "\"}";
         return json + "]}";
     }
     void Publish(const Listing& files) { server.Set("/config.json", Config(files)); }

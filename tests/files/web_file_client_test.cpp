@@ -23,7 +23,8 @@ const char* kDoesNotExist = " does not exist in _existingObjects dictionary!";
 
 int Warnings(const core::CapturingLogSink& log, const std::string& fragment) {
     int count = 0;
-    for (auto& line : log.Lines()) count += line.level == core::LogLevel::Warning && line.text.find(fragment) != std::string::npos;
+    for (auto& line : log.Lines())
+        count += line.level == core::LogLevel::Warning && line.text.find(fragment) != std::string::npos;
     return count;
 }
 
@@ -200,7 +201,8 @@ TEST_F(WebClientTest, BrokenConfigurationsFailAndAnEmptyOneIsInitialised) {
         {"not json", "{\"BaseUrl\":", InitializationState::Failed},
         {"no list", R"({"BaseUrl":")" + server.Url("/files") + "\"}", InitializationState::Failed},
         {"file base", Config({{"a", "h"}}, "file:///etc"), InitializationState::Failed},
-        {"hash not a string", R"({"BaseUrl":"http://x","FileInfos":[{"Key":"a","Hash":3}]})", InitializationState::Failed},
+        {"hash not a string", R"({"BaseUrl":"http://x","FileInfos":[{"Key":"a","Hash":3}]})",
+         InitializationState::Failed},
         {"empty list", Config({}), InitializationState::Initialized},
     };
     for (auto& c : cases) {
@@ -266,7 +268,8 @@ TEST_F(WebClientTest, CancellingADripEndsTheFetchAtOnceAndLeavesNoCopy) {
     auto client = NewClient();
     std::stop_source stop;
     std::optional<core::Result<std::string>> result;
-    core::Spawn<core::Result<std::string>>(core::LifetimeToken::Forever(), client->GetFileAsync("slow", stop.get_token()),
+    core::Spawn<core::Result<std::string>>(core::LifetimeToken::Forever(),
+                                           client->GetFileAsync("slow", stop.get_token()),
                                            [&](const auto& o) { result = o.Value(); });
     home.PumpFor(200ms);
     auto stopped = Clock::now();
@@ -309,7 +312,8 @@ TEST_F(WebClientTest, AtMostFourDownloadsRunAndTheFifthFollowsTheFirstToEnd) {
     server.ResetCounters();
     int done = 0;
     for (int i = 0; i < 5; ++i)
-        core::Spawn<core::Result<std::string>>(core::LifetimeToken::Forever(), client->GetFileAsync("k" + std::to_string(i)),
+        core::Spawn<core::Result<std::string>>(core::LifetimeToken::Forever(),
+                                               client->GetFileAsync("k" + std::to_string(i)),
                                                [&](const auto& o) { done += o.Value().has_value(); });
     ASSERT_TRUE(home.PumpUntil([&] { return done == 5; }, 10s));
     EXPECT_EQ(server.MaxInFlight(), 4);
@@ -357,7 +361,8 @@ TEST_F(WebClientTest, TheStateOfAKeyIsToldWithoutWaitingForItsDownload) {
     core::Spawn<core::Result<std::string>>(core::LifetimeToken::Forever(), client->GetFileAsync("dripping"),
                                            [&](const auto&) { finished = true; });
     ASSERT_TRUE(home.PumpUntil([&] { return server.Requests("/files/dripping") == 1; }));
-    auto state = core::RunUntilDone(client->GetFileState("dripping", {}), [] {}, 1);
+    auto state = core::RunUntilDone(
+        client->GetFileState("dripping", {}), [] {}, 1);
     ASSERT_TRUE(state.has_value()) << "told at once";
     EXPECT_EQ(state->Value().value(), FileState::Downloading);
     ASSERT_TRUE(home.PumpUntil([&] { return finished; }));

@@ -178,9 +178,9 @@ TEST(HttpClientTest, TransportFailuresEndTheTransferWithAnError) {
     quick.lowSpeedTime = std::chrono::seconds(1);
     HttpClient client(quick);
 
-    for (const std::string& url : {server.Url("/truncated"),
-                                   "http://127.0.0.1:" + std::to_string(platform::testing::ClosedPort()) + "/x",
-                                   "http://127.0.0.1:" + std::to_string(silent.Port()) + "/x"}) {
+    for (const std::string& url :
+         {server.Url("/truncated"), "http://127.0.0.1:" + std::to_string(platform::testing::ClosedPort()) + "/x",
+          "http://127.0.0.1:" + std::to_string(silent.Port()) + "/x"}) {
         Fetch fetch;
         fetch.Start(client, url);
         auto result = fetch.Wait();
