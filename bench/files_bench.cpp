@@ -2,6 +2,9 @@
 //  - a 256 MiB download through GetFileAsync into the cache, beside `curl -s -o` of the same URL;
 //  - a cached hit (GetFileAsync of an up-to-date key), p50 and p99, beside stat + open + close;
 //  - the index save of 10 000 keys (what the cache's own thread does once a second).
+// GCC 12 at -O2 warns falsely that the std::string inside a task's optional Result may be used
+// uninitialised, wherever a coroutine's result is kept in this file.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,13 +69,21 @@ public:
     platform::testing::LoopbackServer server;
 };
 
+// Results are taken through a task of no value: GCC 12 at -O2 warns falsely about an Outcome that
+// holds a Result<std::string>.
+template <class T>
+core::Task<> Into(core::Task<T> task, std::optional<T>& out) {
+    out.emplace(co_await std::move(task));
+}
+
 template <class T>
 T Run(core::MainThreadQueue& queue, core::Task<T> task) {
-    auto outcome = core::RunUntilDone(std::move(task), [&] {
+    std::optional<T> result;
+    static_cast<void>(core::RunUntilDone(Into(std::move(task), result), [&] {
         queue.WaitForWork(std::chrono::milliseconds(5));
         queue.Drain();
-    });
-    return std::move(outcome->Value());
+    }));
+    return std::move(*result);
 }
 
 void BM_DownloadIntoCache(benchmark::State& state) {
@@ -86,7 +98,9 @@ void BM_DownloadIntoCache(benchmark::State& state) {
     double peakGrowth = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        host.Publish("v" + std::to_string(++round));
+        std::string hash = "v";
+        hash += std::to_string(++round);
+        host.Publish(hash);
         static_cast<void>(Run(queue, client->InitializeAsync(true, {})));
         double before = PeakMemoryMiB();
         ResetPeakMemory();

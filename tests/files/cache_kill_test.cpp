@@ -52,7 +52,7 @@ TEST_P(CacheKillTest, EveryEntryReadAfterAKillMidSaveNamesACompleteFile) {
     testing::WriteAll(directory / FileCacheService::kIndexName, WriteCacheIndex(entries));
 
     std::mt19937 random(static_cast<unsigned>(12345 + GetParam()));
-    constexpr int kKills = 5;
+    constexpr int kKills = 2;
     for (int kill = 0; kill < kKills; ++kill) {
         int ready = -1;
         pid_t pid = StartHelper(folder.Path(), ready);
@@ -86,7 +86,7 @@ TEST_P(CacheKillTest, EveryEntryReadAfterAKillMidSaveNamesACompleteFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, CacheKillTest, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Shards, CacheKillTest, ::testing::Range(0, 25));
 
 }  // namespace
 }  // namespace files
