@@ -3,6 +3,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "ads/core/ad_system.h"
+#include "ads/views/ad_view_defs.h"
+#include "ads/views/simulated_ad_view.h"
 #include "engine/animation/skeleton_cache.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
@@ -24,6 +27,28 @@ using Json = nlohmann::ordered_json;
 
 // Positions in the dump are rounded to a thousandth of a unit so that they read as authored.
 double Round3(float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; }
+
+// A content document of the ad module; a missing or broken one is logged and leaves it empty.
+platform::json::Json ReadAdContent(const std::filesystem::path& file) {
+    auto text = platform::ReadFile(file);
+    if (!text) {
+        core::Log::Error("cannot read " + file.string() + ": " + text.error().Text());
+        return platform::json::Json::object();
+    }
+    auto json = platform::json::Parse(std::string(text->begin(), text->end()));
+    if (!json) {
+        core::Log::Error("cannot read " + file.string() + ": " + json.error().Text());
+        return platform::json::Json::object();
+    }
+    return *json;
+}
+
+const char* FormatOf(const ads::IAd& ad) {
+    if (dynamic_cast<const ads::IRewardedAd*>(&ad)) return "rewarded";
+    if (dynamic_cast<const ads::IBannerAd*>(&ad)) return "banner";
+    if (dynamic_cast<const ads::IInterstitialAd*>(&ad)) return "interstitial";
+    return "other";
+}
 }  // namespace
 
 GameSession::GameSession(game::GameContent content, const SessionOptions& options,
@@ -49,9 +74,45 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
         _memoryAnalytics = memory.get();
         _analytics = std::move(memory);
     }
+    _seed = options.seed;
+    _adsFill = options.adsFill;
+    _adsReward = options.adsReward;
+    _adsRewardDelaySeconds = options.adsRewardDelaySeconds;
+    const std::filesystem::path contentDir(_content.directory);
+    _adAssets = ReadAdContent(contentDir / "ad_configs.json");
+    _adViews = ReadAdContent(contentDir / "ad_views.json");
+    MakeAdModule();
 }
 
-GameSession::~GameSession() { _engine.reset(); }
+GameSession::~GameSession() {
+    // The scene's policy uses the ad module, and the module the engine: each goes before the next.
+    _engine->UnloadScene();
+    _adModule.reset();
+    _engine.reset();
+}
+
+void GameSession::MakeAdModule() {
+    _adModule.reset();
+    _adModule = std::make_unique<ads::SimulatedAdModule>(*_engine, _adAssets, _seed);
+    SetAdsFill(_adsFill);
+    SetAdsReward(_adsReward, _adsRewardDelaySeconds);
+}
+
+void GameSession::SetAdsFill(platform::ads::FillMode fill) {
+    _adsFill = fill;
+    for (platform::ads::SimulatedNetwork* network : _adModule->Networks()) network->fill = fill;
+}
+
+void GameSession::SetAdsReward(platform::ads::RewardTiming reward, double delaySeconds) {
+    _adsReward = reward;
+    _adsRewardDelaySeconds = delaySeconds;
+    for (platform::ads::SimulatedNetwork* network : _adModule->Networks()) {
+        network->reward = reward;
+        network->rewardDelaySeconds = delaySeconds;
+    }
+}
+
+bool GameSession::CloseAd() { return _adModule->Screen().Close(); }
 
 game::House* GameSession::House() const {
     engine::Scene* scene = _engine->CurrentScene();
@@ -59,15 +120,24 @@ game::House* GameSession::House() const {
 }
 
 void GameSession::Start() {
-    game::HouseServices services{_analytics.get(), &_sounds, &_ads, &_screens};
-    _engine->LoadScene(
-        [&](engine::Scene& scene) { game::BuildHouseScene(scene, _content, services, *_saveStore, *_settings); });
+    game::HouseServices services{_analytics.get(), &_sounds, &_adPolicy, &_screens};
+    _engine->LoadScene([&](engine::Scene& scene) {
+        game::BuildHouseScene(scene, _content, services, *_saveStore, *_settings);
+        _adModule->AttachTo(scene);
+        ads::BuildAdPolicy(scene, {&_adModule->System(), &_volume, _settings.get(), &_sounds, &_adViews}, _adPolicy);
+        if (auto view = ads::InstantiateAdView(scene, _adViews, "AdScreenCanvas"))
+            (*view)->AddComponent<ads::SimulatedAdView>(_adModule->Screen());
+        else
+            core::Log::Error("cannot build the simulated ad screen: " + view.error().Text());
+    });
 }
 
 void GameSession::Restart() {
     _engine->UnloadScene();
-    // A relaunch starts the screens afresh; what they keep comes back through the saved game.
+    // A relaunch starts the screens afresh; what they keep comes back through the saved game. The ad
+    // module lives as long as the process, so a relaunch makes it anew too.
     _screens = game::SimpleHouseScreens();
+    MakeAdModule();
     Start();
 }
 
@@ -161,7 +231,25 @@ std::string GameSession::DumpJson() {
         }
     }
     j["analytics"] = analytics;
+    j["ads"] = AdsDump();
+    Json messages = Json::array();
+    if (ads::PanelAd* panel = _adPolicy.panel.Get())
+        for (const std::string& text : panel->TakeShownTexts()) messages.push_back(text);
+    j["messages"] = messages;
     return j.dump();
+}
+
+nlohmann::ordered_json GameSession::AdsDump() {
+    Json loaded = Json::object();
+    if (const auto* installed = _adModule->System().Ads())
+        for (const auto& ad : *installed) loaded[ad->NetworkName()][FormatOf(*ad)] = ads::AdLoadStateName(ad->LoadState());
+    const auto& showing = _adModule->Screen().Showing();
+    ads::AdsManager* manager = _adPolicy.manager.Get();
+    const ads::IBannerAd* banner = manager ? manager->KnownBanner() : nullptr;
+    return Json{{"loaded", loaded},
+                {"showing", showing ? platform::ads::SimulatedAdFormatName(showing->format) : ""},
+                {"interstitialCooldown", manager ? std::max(0, manager->InterstitialCulldownTimeLeft()) : 0},
+                {"banner", banner && banner->IsVisible()}};
 }
 
 }  // namespace app

@@ -2,6 +2,11 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "ads/policy/game_ad_policy.h"
+#include "ads/policy/master_volume.h"
+#include "ads/views/simulated_ad_module.h"
 #include "core/log.h"
 #include "engine/loop/engine.h"
 #include "game/services/ad_policy.h"
@@ -29,6 +34,10 @@ struct SessionOptions {
     // Analytics events appended to analytics.jsonl in dataDir (the desktop game); otherwise kept in
     // memory, where the dump shows them.
     bool analyticsFile = false;
+    // The simulated ad networks.
+    platform::ads::FillMode adsFill = platform::ads::FillMode::Always;
+    platform::ads::RewardTiming adsReward = platform::ads::RewardTiming::OnClose;
+    double adsRewardDelaySeconds = 0;
 };
 
 // One running game: the engine, the content, the services the game talks to and the game scene.
@@ -66,6 +75,16 @@ public:
     platform::MemoryAnalyticsService* Analytics() { return _memoryAnalytics; }
     game::SimpleHouseScreens& Screens() { return _screens; }
 
+    // The ad module (made with the game, and again at each relaunch) and its simulated networks.
+    ads::SimulatedAdModule& Ads() { return *_adModule; }
+    ads::GameAdPolicy& AdPolicy() { return _adPolicy; }
+    void SetAdsFill(platform::ads::FillMode fill);
+    void SetAdsReward(platform::ads::RewardTiming reward, double delaySeconds);
+    // The player presses the close button of the full-screen ad; false when there is none or its
+    // button is not shown yet.
+    bool CloseAd();
+    const ads::RecordingMasterVolume& MasterVolume() const { return _volume; }
+
 private:
     game::GameContent _content;
     std::unique_ptr<platform::IStoredSettings> _settings;
@@ -74,7 +93,17 @@ private:
     platform::MemoryAnalyticsService* _memoryAnalytics = nullptr;
     std::size_t _analyticsDumped = 0;
     game::RecordingSoundPlayer _sounds;
-    game::RecordingAdPolicy _ads;
+    void MakeAdModule();
+    nlohmann::ordered_json AdsDump();
+
+    platform::json::Json _adAssets, _adViews;
+    std::uint64_t _seed = 1;
+    platform::ads::FillMode _adsFill;
+    platform::ads::RewardTiming _adsReward;
+    double _adsRewardDelaySeconds;
+    std::unique_ptr<ads::SimulatedAdModule> _adModule;
+    ads::GameAdPolicy _adPolicy;
+    ads::RecordingMasterVolume _volume;
     game::SimpleHouseScreens _screens;
     std::unique_ptr<game::ISaveStore> _saveStore;
     core::CapturingLogSink _log;

@@ -7,6 +7,7 @@
 
 #include "core/math.h"
 #include "core/ticks.h"
+#include "platform/ads/simulated_network.h"
 
 namespace app {
 
@@ -15,13 +16,31 @@ class IFrameWriter;
 
 // One line of a scenario script.
 struct ScenarioCommand {
-    enum class Kind { Advance, WallClock, Spawn, Tap, Drag, Feed, FocusLost, FocusGained, Restart, Dump, Screenshot };
+    enum class Kind {
+        Advance,
+        WallClock,
+        Spawn,
+        Tap,
+        Drag,
+        Feed,
+        FocusLost,
+        FocusGained,
+        Restart,
+        Dump,
+        Screenshot,
+        AdsFill,
+        AdsReward,
+        AdsClose
+    };
     Kind kind;
     int line = 0;
     double seconds = 0;
     std::string target;  // Spawn: formula id; Tap/Drag: the pressed target; Screenshot: the file
     std::string to;      // Drag: where it is released
     int animal = 0;      // Feed: the animal's number in the house, from 0
+    // AdsFill, AdsReward: the simulated networks' settings; `seconds` is a late reward's delay.
+    platform::ads::FillMode fill = platform::ads::FillMode::Always;
+    platform::ads::RewardTiming reward = platform::ads::RewardTiming::OnClose;
 };
 
 // Parses a whole script before anything runs, so a typo never leaves half a scenario played.

@@ -15,6 +15,7 @@
 #include "ads/core/app_playing_token_source.h"
 #include "ads/core/load_ad_system.h"
 #include "core/event.h"
+#include "core/lifetime.h"
 #include "core/tasks/task.h"
 
 namespace ads {
@@ -111,6 +112,8 @@ public:
     LoadAdSystems& Drivers() { return _drivers; }
     // Once a frame, on the main thread: the drivers.
     void Frame() { _drivers.Frame(); }
+    // Ends with the registry: work that belongs to it (the installation) is bound to it.
+    core::LifetimeToken Lifetime() const { return _lifetime.Token(); }
 
 private:
     using Installer = std::pair<std::unique_ptr<AdSystemObject>, std::string>;
@@ -127,6 +130,7 @@ private:
     // After the ads: the drivers go first, and unsubscribe from ads that still exist.
     LoadAdSystems _drivers;
     std::vector<std::pair<IAd*, core::Event<AdLoadState>::Token>> _loadTokens;
+    core::Lifetime _lifetime;
 };
 
 }  // namespace ads
