@@ -29,7 +29,7 @@ const char* InitializeStateName(InitializeState state) {
 }
 
 AdSystem::AdSystem(AdRuntime& runtime, std::vector<AdSystemInitializerAttribute> registrations,
-                   std::shared_ptr<DestroyNotifyComponent> appRunning)
+                   std::weak_ptr<DestroyNotifyComponent> appRunning)
     : _runtime(runtime),
       _registrations(std::move(registrations)),
       _appRunning(std::move(appRunning)),
@@ -75,7 +75,7 @@ core::Task<void> AdSystem::InstallAsync() {
         _ads.emplace();
         co_return;
     }
-    AppPlayingTokenSource source = AppPlayingTokenSource::Create(_appRunning);
+    AppPlayingTokenSource source = AppPlayingTokenSource::Create(_appRunning.lock());
     core::Log::Info("AdSystem initializing!");
     std::stop_token token = source.Token();
     core::Task<bool> initializing = InitializeAsync(pairs, token);

@@ -66,7 +66,7 @@ struct AdSystemInitializerAttribute {
 class AdSystem {
 public:
     AdSystem(AdRuntime& runtime, std::vector<AdSystemInitializerAttribute> registrations,
-             std::shared_ptr<DestroyNotifyComponent> appRunning = {});
+             std::weak_ptr<DestroyNotifyComponent> appRunning = {});
     ~AdSystem();
     AdSystem(const AdSystem&) = delete;
     AdSystem& operator=(const AdSystem&) = delete;
@@ -121,7 +121,8 @@ private:
 
     AdRuntime& _runtime;
     std::vector<AdSystemInitializerAttribute> _registrations;
-    std::shared_ptr<DestroyNotifyComponent> _appRunning;
+    // The app-running tracker, owned by whatever runs the app; none outside a running app.
+    std::weak_ptr<DestroyNotifyComponent> _appRunning;
     // Every ad ever installed, kept alive for its driver even once _ads is gone.
     std::vector<std::shared_ptr<IAd>> _installed;
     std::optional<std::vector<std::shared_ptr<IAd>>> _ads;
