@@ -143,10 +143,14 @@ TEST_F(LoadAdSystemTest, ACancelledRequestLeavesTheTimerAndAGoneDriverIsSkippedB
 TEST_F(LoadAdSystemTest, TheTypedResetTouchesOnlyDriversOfThatType) {
     platform::ads::SimulatedIronSource& sdk = h.ironSource;
     IronSourceInterstitialAd interstitial(h.runtime, sdk);
-    LoadAdSystem& fake = drivers.Initialize(ad);
-    LoadAdSystem& iron = drivers.Initialize(interstitial);
-    Run(2);
-    drivers.ResetAdSystemsRetryTimerValues<IronSourceInterstitialAd>();
+    LoadAdSystems local(h.runtime);  // goes before the ad it drives
+    LoadAdSystem& fake = local.Initialize(ad);
+    LoadAdSystem& iron = local.Initialize(interstitial);
+    for (int i = 0; i < 120; ++i) {
+        h.Frame();
+        local.Frame();
+    }
+    local.ResetAdSystemsRetryTimerValues<IronSourceInterstitialAd>();
     EXPECT_FLOAT_EQ(iron.Retry(), LoadAdSystem::kResetValue);
     EXPECT_LT(fake.Retry(), 60.0f);
 }
