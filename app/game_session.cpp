@@ -242,7 +242,8 @@ std::string GameSession::DumpJson() {
 nlohmann::ordered_json GameSession::AdsDump() {
     Json loaded = Json::object();
     if (const auto* installed = _adModule->System().Ads())
-        for (const auto& ad : *installed) loaded[ad->NetworkName()][FormatOf(*ad)] = ads::AdLoadStateName(ad->LoadState());
+        for (const auto& ad : *installed)
+            loaded[ad->NetworkName()][FormatOf(*ad)] = ads::AdLoadStateName(ad->LoadState());
     const auto& showing = _adModule->Screen().Showing();
     ads::AdsManager* manager = _adPolicy.manager.Get();
     const ads::IBannerAd* banner = manager ? manager->KnownBanner() : nullptr;

@@ -1,8 +1,7 @@
 #pragma once
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "ads/policy/game_ad_policy.h"
 #include "ads/policy/master_volume.h"

@@ -108,7 +108,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             auto reward = ParseAdsReward(when);
             std::optional<double> delay = 0.0;
             if (reward == platform::ads::RewardTiming::Late)
-                delay = v->size() > when.size() ? ParseRewardDelayMilliseconds(v->substr(when.size() + 1)) : std::nullopt;
+                delay =
+                    v->size() > when.size() ? ParseRewardDelayMilliseconds(v->substr(when.size() + 1)) : std::nullopt;
             else if (v->size() != when.size())
                 reward.reset();
             if (!reward || !delay) {

@@ -172,8 +172,7 @@ std::optional<std::vector<ScenarioCommand>> ParseScenario(std::istream& in, std:
             } else if (what == "reward") {
                 auto reward = w.size() >= 3 ? ParseAdsReward(w[2]) : std::nullopt;
                 const bool late = reward == platform::ads::RewardTiming::Late;
-                if (!reward || w.size() != (late ? 4u : 3u))
-                    return fail("ads reward takes on-close, late MS or never");
+                if (!reward || w.size() != (late ? 4u : 3u)) return fail("ads reward takes on-close, late MS or never");
                 if (late) {
                     auto delay = ParseRewardDelayMilliseconds(w[3]);
                     if (!delay) return fail("not a number of milliseconds (0 to 3600000): " + w[3]);

@@ -58,7 +58,8 @@ core::Task<void> AdSystem::InstallAsync() {
             if (r.create) instance = r.create();
         } catch (...) {
             core::Log::Exception(core::ExceptionText(std::current_exception()));
-            core::Log::Error("Failed to create instance of " + r.Type + " make sure it have a parameterless constructor.");
+            core::Log::Error("Failed to create instance of " + r.Type +
+                             " make sure it have a parameterless constructor.");
             continue;
         }
         if (!dynamic_cast<IInitializeAdSystem*>(instance.get())) {

@@ -27,8 +27,8 @@ void LoadAdSystem::Start() {
     _loadToken = _ad.LoadStateChanged.Add([this](AdLoadState) { UpdateState(); });
     UpdateState();
     // Drawn only when there is a range, so the default drivers leave the game's numbers alone.
-    const float headStart = InitMaxRandom > InitMinRandom ? _runtime.random.Range(InitMinRandom, InitMaxRandom)
-                                                          : InitMinRandom;
+    const float headStart =
+        InitMaxRandom > InitMinRandom ? _runtime.random.Range(InitMinRandom, InitMaxRandom) : InitMinRandom;
     _retry = RetryDelay - headStart;
 }
 

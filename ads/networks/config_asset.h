@@ -33,7 +33,8 @@ core::Task<std::optional<Config>> LoadConfigAsync(
 // Reads optional members of an asset by their field names; the first fault is kept with its path.
 class AssetFields {
 public:
-    explicit AssetFields(const platform::json::Json& json, std::string path = "$") : _json(json), _path(std::move(path)) {}
+    explicit AssetFields(const platform::json::Json& json, std::string path = "$")
+        : _json(json), _path(std::move(path)) {}
     AssetFields& Bool(const char* name, bool& out);
     AssetFields& Int(const char* name, int& out);
     AssetFields& Int64(const char* name, std::int64_t& out);

@@ -137,8 +137,8 @@ core::Task<AdsManager::AdStatus> AdsManager::ShowRewardedAdAsync(game::AdSource 
 
 core::Task<bool> AdsManager::ShowInterstitialAdAsync(game::AdSource adSource) {
     if (!IsInterstitialCulldownPassed()) {
-        core::Log::Info(std::string(kInterstitialTag) + "Interstitial on culldown, Time left: " +
-                        std::to_string(InterstitialCulldownTimeLeft()));
+        core::Log::Info(std::string(kInterstitialTag) +
+                        "Interstitial on culldown, Time left: " + std::to_string(InterstitialCulldownTimeLeft()));
         co_return false;
     }
     if (_isWatching) co_return false;
@@ -227,7 +227,8 @@ void AdsManager::TryShowBanners() {
     }
     BannerLog("Retrying to show in 10 seconds");
     CancelBannerRetries();
-    _bannerRetry = GetEngine().GetTimers().Every(Lifetime(), 10, [this] { RetryShowBannerAds(); }, 1);
+    _bannerRetry = GetEngine().GetTimers().Every(
+        Lifetime(), 10, [this] { RetryShowBannerAds(); }, 1);
 }
 
 void AdsManager::RetryShowBannerAds() {

@@ -32,7 +32,13 @@ class IronSourceBannerAd;
 class AdsManager : public engine::Behaviour {
 public:
     using BannerActionType = game::BannerActionType;
-    enum class AdStatus : std::int32_t { AdStarted = 0, AdWatched = 1, AdCanceled = 2, AdFailed = 3, AlreadyPlaying = 4 };
+    enum class AdStatus : std::int32_t {
+        AdStarted = 0,
+        AdWatched = 1,
+        AdCanceled = 2,
+        AdFailed = 3,
+        AlreadyPlaying = 4
+    };
     enum class BannerStatus : std::int32_t {
         BannerShow = 0,
         BannerHide = 1,

@@ -21,8 +21,8 @@ void GameAdPolicy::ShowInterstitial(game::AdSource source) {
 }
 
 void BuildAdPolicy(engine::Scene& scene, const AdPolicyParts& parts, GameAdPolicy& policy) {
-    auto& manager = scene.CreateObject("AdsManager").AddComponent<AdsManager>(
-        AdsManager::Services{parts.system, parts.volume, parts.settings});
+    auto& manager = scene.CreateObject("AdsManager")
+                        .AddComponent<AdsManager>(AdsManager::Services{parts.system, parts.volume, parts.settings});
     policy.manager = engine::MakeRef(&manager);
     policy.panel.Reset();
     if (!parts.views) return;

@@ -11,7 +11,6 @@
 #include "engine/tween/tween_runner.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
-#include "game/screens/sound_type.h"
 #include "game/services/sound_player.h"
 
 namespace ads {

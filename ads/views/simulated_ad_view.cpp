@@ -64,8 +64,8 @@ void SimulatedAdView::Refresh() {
         if (_fullScreenImage) _fullScreenImage->color = NetworkColor(showing->network);
         if (_networkText) _networkText->text = showing->network;
         if (_formatText)
-            _formatText->text = showing->format == platform::ads::SimulatedAdFormat::Rewarded ? "rewarded video"
-                                                                                             : "interstitial";
+            _formatText->text =
+                showing->format == platform::ads::SimulatedAdFormat::Rewarded ? "rewarded video" : "interstitial";
         const int left = static_cast<int>(std::ceil(_screen.Remaining()));
         if (_countdownText) _countdownText->text = left > 0 ? std::to_string(left) : "";
         if (engine::SceneObject* o = _closeButtonObject.Get()) o->SetActive(_screen.CanClose());

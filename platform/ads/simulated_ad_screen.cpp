@@ -9,8 +9,7 @@ const char* SimulatedAdFormatName(SimulatedAdFormat format) {
     return format == SimulatedAdFormat::Rewarded ? "rewarded" : "interstitial";
 }
 
-bool SimulatedAdScreen::Open(const std::string& network, SimulatedAdFormat format,
-                             std::function<void(bool)> onClosed) {
+bool SimulatedAdScreen::Open(const std::string& network, SimulatedAdFormat format, std::function<void(bool)> onClosed) {
     if (_showing) return false;
     const double duration = format == SimulatedAdFormat::Rewarded ? rewardedSeconds : interstitialSeconds;
     _showing = FullScreenAd{network, format, _clock.RealtimeSinceStartup(), duration};
@@ -25,9 +24,7 @@ void SimulatedAdScreen::SetBanner(const std::string& network, bool visible, int 
         _banners.erase(network);
 }
 
-double SimulatedAdScreen::Elapsed() const {
-    return _showing ? _clock.RealtimeSinceStartup() - _showing->openedAt : 0;
-}
+double SimulatedAdScreen::Elapsed() const { return _showing ? _clock.RealtimeSinceStartup() - _showing->openedAt : 0; }
 
 double SimulatedAdScreen::Remaining() const {
     return _showing ? std::max(0.0, _showing->durationSeconds - Elapsed()) : 0;

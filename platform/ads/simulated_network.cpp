@@ -1,10 +1,10 @@
 #include "platform/ads/simulated_network.h"
 
-#include "core/tasks/exception_text.h"
-
 #include <algorithm>
 #include <exception>
 #include <utility>
+
+#include "core/tasks/exception_text.h"
 
 namespace platform::ads {
 

@@ -40,15 +40,18 @@ public:
 
     static platform::json::Json DefaultAssets() {
         using platform::json::Json;
-        return Json{{"IronSourceAdsConfiguration",
-                     {{"type", "IronSourceAdsConfig"}, {"_androidKey", "android-key-secret"}, {"_iosKey", "ios-key"}}},
-                    {"KidozAdsConfiguration",
-                     {{"type", "KidozAdsConfig"}, {"_developerId", "dev-id"}, {"_securityToken", "kidoz-token-secret"}}},
-                    {"SuperAwesomeAdsConfiguration",
-                     {{"type", "SaAdsConfig"},
-                      {"_keyConfig",
-                       {{"_rewarded", {{"Android", 11}}}, {"_interstitial", {{"Android", 12}}}, {"_banner", {{"Android", 13}}}}}}},
-                    {"MockAdsConfig", {{"type", "MockAdsConfig"}}}};
+        return Json{
+            {"IronSourceAdsConfiguration",
+             {{"type", "IronSourceAdsConfig"}, {"_androidKey", "android-key-secret"}, {"_iosKey", "ios-key"}}},
+            {"KidozAdsConfiguration",
+             {{"type", "KidozAdsConfig"}, {"_developerId", "dev-id"}, {"_securityToken", "kidoz-token-secret"}}},
+            {"SuperAwesomeAdsConfiguration",
+             {{"type", "SaAdsConfig"},
+              {"_keyConfig",
+               {{"_rewarded", {{"Android", 11}}},
+                {"_interstitial", {{"Android", 12}}},
+                {"_banner", {{"Android", 13}}}}}}},
+            {"MockAdsConfig", {{"type", "MockAdsConfig"}}}};
     }
 
     // One frame of `seconds` of real time.
@@ -76,7 +79,8 @@ public:
     // Starts `task` and runs frames until it ends.
     template <class T>
     core::Outcome<T> Await(core::Task<T> task, double most = 60) {
-        auto result = core::RunUntilDone(std::move(task), [this] { Frame(); }, static_cast<int>(most / kFrame));
+        auto result = core::RunUntilDone(
+            std::move(task), [this] { Frame(); }, static_cast<int>(most / kFrame));
         EXPECT_TRUE(result.has_value()) << "the task did not end in " << most << " s";
         if (!result) return core::Outcome<T>::Cancelled();
         return std::move(*result);

@@ -31,16 +31,17 @@ TEST(AdSystemInstall, BadRegistrationsAndAFailingNetworkAreSkippedAndTheRestIsIn
     h.resources.assets.erase("KidozAdsConfiguration");
     auto registrations = h.GameRegistrations();
     registrations.insert(registrations.begin(),
-                         {Registration("AbstractInstaller", nullptr, true), Registration("Plain", [] {
-                              return std::make_unique<NotAnInstaller>();
-                          }),
+                         {Registration("AbstractInstaller", nullptr, true),
+                          Registration("Plain", [] { return std::make_unique<NotAnInstaller>(); }),
                           Registration("Throwing", []() -> std::unique_ptr<AdSystemObject> {
                               throw std::runtime_error("no constructor");
                           })});
     h.Install(std::move(registrations));
     EXPECT_EQ(h.system->InitState(), InitializeState::Initialized);
-    EXPECT_TRUE(h.log.Contains("Type AbstractInstaller passed to AdSystemInitializerAttribute should not be abstract!"));
-    EXPECT_TRUE(h.log.Contains("Type Plain passed to AdSystemInitializerAttribute does not inherit IInitializeAdSystem"));
+    EXPECT_TRUE(
+        h.log.Contains("Type AbstractInstaller passed to AdSystemInitializerAttribute should not be abstract!"));
+    EXPECT_TRUE(
+        h.log.Contains("Type Plain passed to AdSystemInitializerAttribute does not inherit IInitializeAdSystem"));
     EXPECT_TRUE(h.log.Contains("Failed to create instance of Throwing make sure it have a parameterless constructor."));
     EXPECT_EQ(h.log.Count(core::LogLevel::Exception,
                           "Failed to load KidozAdsConfig make sure its in resources with name KidozAdsConfiguration !"),
@@ -48,7 +49,7 @@ TEST(AdSystemInstall, BadRegistrationsAndAFailingNetworkAreSkippedAndTheRestIsIn
     std::vector<std::string> networks;
     for (const auto& ad : *h.system->Ads()) networks.push_back(ad->NetworkName());
     EXPECT_EQ(networks, (std::vector<std::string>{"ironsource", "ironsource", "ironsource", "super_awesome_ads",
-                                                   "super_awesome_ads", "super_awesome_ads"}));
+                                                  "super_awesome_ads", "super_awesome_ads"}));
     EXPECT_EQ(h.system->Drivers().All().size(), 6u) << "every installed ad has its driver";
 }
 
@@ -104,7 +105,8 @@ TEST(AdSystemQueries, LoadedAdsComeByPriorityAndSwitchesRaiseOnlyOnChange) {
     h.InstallGameNetworks();
     ASSERT_TRUE(h.RunUntil([&] {
         auto all = h.system->Get<IRewardedAd>();
-        return all.size() == 3 && std::all_of(all.begin(), all.end(), [](IRewardedAd* r) { return r->CanBeDisplayed(); });
+        return all.size() == 3 &&
+               std::all_of(all.begin(), all.end(), [](IRewardedAd* r) { return r->CanBeDisplayed(); });
     }));
     auto rewarded = h.system->Get<IRewardedAd>();
     EXPECT_EQ(rewarded[0]->NetworkName(), "ironsource") << "equal priorities keep installation order";
@@ -132,7 +134,8 @@ TEST(AdSystemQueries, TheStandAloneDefaultsKeepOnlyTheMockNetwork) {
                              }});
     h.system = std::make_unique<AdSystem>(h.runtime, std::move(registrations), h.appRunning);
     bool done = false;
-    core::Spawn(h.system->Lifetime(), AdsInitializeBehaviour(*h.system), [&](const core::Outcome<void>&) { done = true; });
+    core::Spawn(h.system->Lifetime(), AdsInitializeBehaviour(*h.system),
+                [&](const core::Outcome<void>&) { done = true; });
     ASSERT_TRUE(h.RunUntil([&] { return done; }));
     for (const auto& ad : *h.system->Ads()) {
         EXPECT_EQ(ad->Enabled(), ad->NetworkName() == "mock") << ad->Describe();
@@ -149,9 +152,9 @@ TEST(AdSystemUtils, PixelHeightsFollowTheDensityAndAnUnknownDensityFallsBackToTh
     };
     const Case cases[] = {
         {true, 320, 0, 52, 104, false}, {true, 240, 0, 52, 78, false},
-        {true, 200, 0, 2, 2, false},  // 2.5 rounds to the even 2
+        {true, 200, 0, 2, 2, false},   // 2.5 rounds to the even 2
         {true, 360, 0, 5, 11, false},  // 11.25
-        {false, 0, 240, 52, 78, true}, {false, 0, 0, 52, 52, true},
+        {false, 0, 240, 52, 78, true},  {false, 0, 0, 52, 52, true},
     };
     for (const Case& c : cases) {
         AdHarness h;
@@ -217,12 +220,11 @@ TEST(Dispatcher, ActionsFromManyThreadsRunOnceOnThePumpingThreadAndAThrowingOneS
 
 TEST(PlayerLoopSystemUtils, CleanupKeepsOnlyWhatSurvivesAndDropsEmptiedGroups) {
     auto leaf = [](std::string type) { return PlayerLoopSystem{std::move(type), std::nullopt}; };
-    PlayerLoopSystem loop{"root",
-                          std::vector<PlayerLoopSystem>{
-                              {"Update", std::vector<PlayerLoopSystem>{leaf("Scripts"), leaf("Continuations")}},
-                              {"Render", std::vector<PlayerLoopSystem>{leaf("Draw")}},
-                              {"Empty", std::vector<PlayerLoopSystem>{}},
-                          }};
+    PlayerLoopSystem loop{"root", std::vector<PlayerLoopSystem>{
+                                      {"Update", std::vector<PlayerLoopSystem>{leaf("Scripts"), leaf("Continuations")}},
+                                      {"Render", std::vector<PlayerLoopSystem>{leaf("Draw")}},
+                                      {"Empty", std::vector<PlayerLoopSystem>{}},
+                                  }};
     PlayerLoopSystemUtils::Cleanup(loop, [](const std::string& type) { return type == "Continuations"; });
     ASSERT_TRUE(loop.subSystemList);
     ASSERT_EQ(loop.subSystemList->size(), 1u);

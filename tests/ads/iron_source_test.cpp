@@ -168,9 +168,11 @@ TEST(IronSourceBannerSize, TheCustomSizeFollowsTheScreenWidthOrFallsBackWithItsW
 
 TEST(IronSourceInstaller, FlagsTakeTheChildDirectedValueAndKeysNeverReachTheLog) {
     AdHarness h;
-    h.resources.assets["IronSourceAdsConfiguration"]["_mediationNetworks"] = platform::json::Json::array(
-        {{{"_name", "AdMob"}, {"_flags", {{{"Type", "bool"}, {"Key", "AdMob_TFCD"}, {"Value", ""}},
-                                          {{"Type", "string"}, {"Key", "AdMob_Rating"}, {"Value", "G"}}}}}});
+    h.resources.assets["IronSourceAdsConfiguration"]["_mediationNetworks"] =
+        platform::json::Json::array({{{"_name", "AdMob"},
+                                      {"_flags",
+                                       {{{"Type", "bool"}, {"Key", "AdMob_TFCD"}, {"Value", ""}},
+                                        {{"Type", "string"}, {"Key", "AdMob_Rating"}, {"Value", "G"}}}}}});
     h.InstallGameNetworks();
     h.Run(5);
     const std::vector<std::string> first(h.ironSource.calls.begin(), h.ironSource.calls.begin() + 4);
@@ -189,8 +191,9 @@ TEST(IronSourceInstaller, AConfigurationOfAnotherTypeFailsLikeAMissingOne) {
     h.resources.assets["IronSourceAdsConfiguration"]["type"] = "KidozAdsConfig";
     h.InstallGameNetworks();
     EXPECT_EQ(h.system->InitState(), InitializeState::Initialized);
-    EXPECT_TRUE(h.log.Contains("Failed to load IronSourceAdsConfig make sure its in resources with name "
-                               "IronSourceAdsConfiguration !"));
+    EXPECT_TRUE(
+        h.log.Contains("Failed to load IronSourceAdsConfig make sure its in resources with name "
+                       "IronSourceAdsConfiguration !"));
     EXPECT_EQ(h.Find<IronSourceRewardedAd>(), nullptr);
     EXPECT_TRUE(h.ironSource.calls.empty()) << "the SDK is never touched";
 }

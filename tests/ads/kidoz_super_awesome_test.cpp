@@ -25,7 +25,8 @@ TEST(KidozAds, ARewardedVideoPaysOnlyWhenItsDoneCallbackComesBeforeTheClose) {
         RewardTiming timing;
         bool paid;
     };
-    for (const Case c : {Case{RewardTiming::OnClose, true}, Case{RewardTiming::Late, false}, Case{RewardTiming::Never, false}}) {
+    for (const Case c :
+         {Case{RewardTiming::OnClose, true}, Case{RewardTiming::Late, false}, Case{RewardTiming::Never, false}}) {
         AdHarness h;
         h.kidoz.reward = c.timing;
         h.kidoz.rewardDelaySeconds = 1;

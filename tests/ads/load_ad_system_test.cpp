@@ -1,10 +1,11 @@
+#include "ads/core/load_ad_system.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "ad_harness.h"
 #include "ads/core/ad_base.h"
-#include "ads/core/load_ad_system.h"
 #include "ads/networks/ironsource/iron_source_interstitial_ad.h"
 #include "core/tasks/frame_scheduler.h"
 

@@ -64,10 +64,12 @@ TEST_F(AdPolicyInGame, ARewardedVideoWithNoAdSaysSoAndAsksEveryDriverToLoadAtOnc
     Play("ads fill never\nadvance 3\n");
     const std::size_t loads = _session->Ads().IronSource().calls.size();
     int requested = 0;
-    Panel().ShowRewardedVideo(game::AdSource::GetCoins, [&] { ++requested; }, "Watch a video to get 500 coins!", true);
+    Panel().ShowRewardedVideo(
+        game::AdSource::GetCoins, [&] { ++requested; }, "Watch a video to get 500 coins!", true);
     Play("advance 0.6\ntap PanelAdCanvas/PanelAd/Content/VideoAdContent/ButtonPlay\nadvance 0.5\n");
-    EXPECT_EQ(Panel().TakeShownTexts(), (std::vector<std::string>{"Watch a video to get 500 coins!",
-                                                                    "There is no ad available.\nPlease try again later."}));
+    EXPECT_EQ(Panel().TakeShownTexts(),
+              (std::vector<std::string>{"Watch a video to get 500 coins!",
+                                        "There is no ad available.\nPlease try again later."}));
     EXPECT_EQ(requested, 0);
     EXPECT_GT(_session->Ads().IronSource().calls.size(), loads) << "the drivers asked the networks again at once";
     EXPECT_FALSE(Manager().IsWatching());
@@ -80,7 +82,8 @@ TEST_F(AdPolicyInGame, ARewardedVideoWithNoAdSaysSoAndAsksEveryDriverToLoadAtOnc
 TEST_F(AdPolicyInGame, AWatchedVideoPaysInALaterFrameLogsItsEventMutesMeanwhileAndRestartsTheLongCooldown) {
     Play("advance 3\n");
     int paid = 0;
-    Panel().ShowRewardedVideo(game::AdSource::SpeedUpFood, [&] { ++paid; }, "", false);
+    Panel().ShowRewardedVideo(
+        game::AdSource::SpeedUpFood, [&] { ++paid; }, "", false);
     Play("advance 0.2\n");
     ASSERT_TRUE(_session->Ads().Screen().Showing()) << "without a message the video starts at once";
     EXPECT_EQ(_session->MasterVolume().volume, 0.0f);
@@ -94,7 +97,8 @@ TEST_F(AdPolicyInGame, AWatchedVideoPaysInALaterFrameLogsItsEventMutesMeanwhileA
     // A player who switched the sounds off hears nothing after the next one either.
     _settings->SetInt("SoundsEnabled", 0);
     Play("advance 3\n");
-    Panel().ShowRewardedVideo(game::AdSource::SpeedUpFood, [&] { ++paid; }, "", false);
+    Panel().ShowRewardedVideo(
+        game::AdSource::SpeedUpFood, [&] { ++paid; }, "", false);
     Play("advance 17\n");
     EXPECT_EQ(paid, 2);
     EXPECT_EQ(_session->MasterVolume().volume, 0.0f);
@@ -103,17 +107,20 @@ TEST_F(AdPolicyInGame, AWatchedVideoPaysInALaterFrameLogsItsEventMutesMeanwhileA
 TEST_F(AdPolicyInGame, ARewardOnlyJustLatePaysOnceAndOneTooLatePaysNothingNowOrNext) {
     Play("ads reward late 2500\nadvance 3\n");
     int paid = 0;
-    Panel().ShowRewardedVideo(game::AdSource::SpeedUpSleep, [&] { ++paid; }, "", false);
+    Panel().ShowRewardedVideo(
+        game::AdSource::SpeedUpSleep, [&] { ++paid; }, "", false);
     Play("advance 20\n");
     EXPECT_EQ(paid, 1);
 
     Play("ads reward late 4000\nadvance 3\n");
-    Panel().ShowRewardedVideo(game::AdSource::SpeedUpSleep, [&] { ++paid; }, "", false);
+    Panel().ShowRewardedVideo(
+        game::AdSource::SpeedUpSleep, [&] { ++paid; }, "", false);
     Play("advance 20\n");
     EXPECT_EQ(paid, 1) << "beyond the 3 s window";
     EXPECT_EQ(Panel().TakeShownTexts().back(), "Video skipped. Watch a\nwhole video to\nget reward.");
     Play("ads reward never\nads fill always\nadvance 12\n");
-    Panel().ShowRewardedVideo(game::AdSource::SpeedUpSleep, [&] { ++paid; }, "", false);
+    Panel().ShowRewardedVideo(
+        game::AdSource::SpeedUpSleep, [&] { ++paid; }, "", false);
     Play("advance 6\nads close\nadvance 4\n");
     EXPECT_EQ(paid, 1) << "the stale reward never pays for the next, skipped video";
 }
@@ -121,8 +128,10 @@ TEST_F(AdPolicyInGame, ARewardOnlyJustLatePaysOnceAndOneTooLatePaysNothingNowOrN
 TEST_F(AdPolicyInGame, ASecondOfferWhileAVideoIsPendingIsIgnored) {
     Play("advance 3\n");
     int first = 0, second = 0;
-    Panel().ShowRewardedVideo(game::AdSource::SpeedUpToilet, [&] { ++first; }, "", false);
-    Panel().ShowRewardedVideo(game::AdSource::SpeedUpBathtub, [&] { ++second; }, "", false);
+    Panel().ShowRewardedVideo(
+        game::AdSource::SpeedUpToilet, [&] { ++first; }, "", false);
+    Panel().ShowRewardedVideo(
+        game::AdSource::SpeedUpBathtub, [&] { ++second; }, "", false);
     Play("advance 17\n");
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
@@ -133,8 +142,10 @@ TEST_F(AdPolicyInGame, InterstitialsWaitOutTheFirstTwoMinutesAndTheFourAfterEach
     _log.Clear();
     Manager().ShowInterstitial(game::AdSource::CollectEgg);
     Play("advance 0.1\n");
-    const bool sixty = _log.Contains("<color=orange>[InterstitialSystem]: </color>Interstitial on culldown, Time left: 60");
-    const bool fiftyNine = _log.Contains("<color=orange>[InterstitialSystem]: </color>Interstitial on culldown, Time left: 59");
+    const bool sixty =
+        _log.Contains("<color=orange>[InterstitialSystem]: </color>Interstitial on culldown, Time left: 60");
+    const bool fiftyNine =
+        _log.Contains("<color=orange>[InterstitialSystem]: </color>Interstitial on culldown, Time left: 59");
     EXPECT_TRUE(sixty || fiftyNine);
     EXPECT_FALSE(_session->Ads().Screen().Showing());
     Play("advance 61\n");
@@ -165,7 +176,10 @@ TEST_F(AdPolicyInGame, WithoutABannerTheRetryComesAfterOneSecondThenEveryTenOfGa
     _log.Clear();
     Manager().UpdateBannerOnAction(game::BannerActionType::ShowHouse);
     EXPECT_TRUE(_log.Contains("Retrying to show in 10 seconds"));
-    auto retries = [&] { return _log.Count(core::LogLevel::Information, "<color=orange>[BannerSystem]: </color>Retrying failed ,Null Banner"); };
+    auto retries = [&] {
+        return _log.Count(core::LogLevel::Information,
+                          "<color=orange>[BannerSystem]: </color>Retrying failed ,Null Banner");
+    };
     Play("advance 1.1\n");
     EXPECT_EQ(retries(), 1);
     _session->Engine().GetClock().SetTimeScale(0);

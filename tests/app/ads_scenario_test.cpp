@@ -45,8 +45,8 @@ TEST(AdsEndToEnd, TheEggsSpeedUpSaysWhenThereIsNoAdAndWithOneEndsTheTimerAndLogs
     const auto dumps = Dumps("ads_rewarded_speed_up.txt", "speed_up");
     ASSERT_EQ(dumps.size(), 3u);
     const Json &noAd = dumps[0], &watching = dumps[1], &paid = dumps[2];
-    EXPECT_EQ(noAd["messages"], Json::array({"Watch a video to reduce waiting.",
-                                             "There is no ad available.\nPlease try again later."}));
+    EXPECT_EQ(noAd["messages"],
+              Json::array({"Watch a video to reduce waiting.", "There is no ad available.\nPlease try again later."}));
     EXPECT_EQ(noAd["ads"]["loaded"]["ironsource"]["rewarded"], "FailedToLoad");
     EXPECT_EQ(watching["ads"]["showing"], "rewarded");
     EXPECT_EQ(paid["ads"]["showing"], "");

@@ -65,14 +65,16 @@ core::Result<IronSourceAdsConfig> IronSourceAdsConfig::Read(const platform::json
             f.Fail("$._bannerPosition: expected TOP or BOTTOM");
     }
     if (const auto* networks = f.Find("_mediationNetworks")) {
-        if (!networks->is_array()) return core::Fail(core::ErrorCode::Corrupted, "$._mediationNetworks: expected an array");
+        if (!networks->is_array())
+            return core::Fail(core::ErrorCode::Corrupted, "$._mediationNetworks: expected an array");
         for (std::size_t i = 0; i < networks->size(); ++i) {
             const std::string at = "$._mediationNetworks[" + std::to_string(i) + "]";
             IronSourceMediationNetwork network;
             AssetFields nf((*networks)[i], at);
             nf.String("_name", network._name);
             if (const auto* flags = nf.Find("_flags")) {
-                if (!flags->is_array()) return core::Fail(core::ErrorCode::Corrupted, at + "._flags: expected an array");
+                if (!flags->is_array())
+                    return core::Fail(core::ErrorCode::Corrupted, at + "._flags: expected an array");
                 for (std::size_t k = 0; k < flags->size(); ++k) {
                     MediationNetworkFlag flag;
                     AssetFields ff((*flags)[k], at + "._flags[" + std::to_string(k) + "]");

@@ -11,10 +11,12 @@
 namespace ads {
 
 core::Task<std::vector<std::shared_ptr<IAd>>> IronSourceAdSystemInstaller::InitializeAsync(std::stop_token token) {
-    const std::string missing = std::string("Failed to load IronSourceAdsConfig make sure its in resources with name ") +
-                                IronSourceAdsConfig::ResourcesConfigName + " !";
-    auto loading = LoadConfigAsync<IronSourceAdsConfig>(_runtime, IronSourceAdsConfig::ResourcesConfigName,
-                                                        IronSourceAdsConfig::TypeName, missing, IronSourceAdsConfig::Read);
+    const std::string missing =
+        std::string("Failed to load IronSourceAdsConfig make sure its in resources with name ") +
+        IronSourceAdsConfig::ResourcesConfigName + " !";
+    auto loading =
+        LoadConfigAsync<IronSourceAdsConfig>(_runtime, IronSourceAdsConfig::ResourcesConfigName,
+                                             IronSourceAdsConfig::TypeName, missing, IronSourceAdsConfig::Read);
     std::optional<IronSourceAdsConfig> config = co_await loading;
     core::ThrowIfCancelled(token);
     // An asset of another type is no configuration either.

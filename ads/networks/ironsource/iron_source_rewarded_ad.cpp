@@ -8,15 +8,17 @@
 
 namespace ads {
 
-std::optional<AdImpressionData> IronSourceImpression(const std::optional<platform::ads::IronSourceImpressionData>& data) {
+std::optional<AdImpressionData> IronSourceImpression(
+    const std::optional<platform::ads::IronSourceImpressionData>& data) {
     if (!data) return std::nullopt;
     return AdImpressionData{"ironsource", data->adNetwork, data->adUnit, data->instanceName, "USD", data->revenue};
 }
 
 IronSourceRewardedAd::IronSourceRewardedAd(AdRuntime& runtime, platform::ads::IIronSourceAgent& agent)
     : AdBase(runtime, "IronSourceRewardedAd"), _agent(agent) {
-    _subscriptions.Add(agent.onRewardedVideoAvailabilityChangedEvent,
-                       [this](bool available) { SetLoadState(available ? AdLoadState::Loaded : AdLoadState::FailedToLoad); });
+    _subscriptions.Add(agent.onRewardedVideoAvailabilityChangedEvent, [this](bool available) {
+        SetLoadState(available ? AdLoadState::Loaded : AdLoadState::FailedToLoad);
+    });
     _subscriptions.Add(agent.onRewardedVideoAdOpenedEvent, [this] {
         _showState = AdShowState::Showing;
         core::Log::Info("[IronSourceRewardedAd] AdOpened...");
@@ -52,7 +54,8 @@ core::Task<bool> IronSourceRewardedAd::ShowAsync() {
         _showState = AdShowState::Waiting;
         throw;
     }
-    while (_showState == AdShowState::Opening || _showState == AdShowState::Showing) co_await _runtime.frames.NextFrame();
+    while (_showState == AdShowState::Opening || _showState == AdShowState::Showing)
+        co_await _runtime.frames.NextFrame();
     const double closedAt = _runtime.clock.RealtimeSinceStartup();
     while (!_success &&
            (_runtime.clock.RealtimeSinceStartup() - closedAt) * 1000.0 < AdSystemUtils::WaitRewardMilliseconds)

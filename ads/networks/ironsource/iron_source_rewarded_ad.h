@@ -28,6 +28,7 @@ private:
 };
 
 // The SDK's impression, as the module records it.
-std::optional<AdImpressionData> IronSourceImpression(const std::optional<platform::ads::IronSourceImpressionData>& data);
+std::optional<AdImpressionData> IronSourceImpression(
+    const std::optional<platform::ads::IronSourceImpressionData>& data);
 
 }  // namespace ads

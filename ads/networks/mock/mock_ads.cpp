@@ -45,7 +45,9 @@ core::Task<bool> MockShow(AdRuntime& runtime, MockScreen screen, platform::ads::
 core::Result<MockAdsConfig> MockAdsConfig::Read(const platform::json::Json& asset) {
     MockAdsConfig c;
     AssetFields f(asset);
-    f.Bool("_enableBanner", c._enableBanner).Bool("_enableInterstitial", c._enableInterstitial).Bool("_enableRewarded", c._enableRewarded);
+    f.Bool("_enableBanner", c._enableBanner)
+        .Bool("_enableInterstitial", c._enableInterstitial)
+        .Bool("_enableRewarded", c._enableRewarded);
     if (auto s = f.Done(); !s) return core::Fail(s.error());
     return c;
 }

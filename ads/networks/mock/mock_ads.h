@@ -51,7 +51,8 @@ private:
 
 class MockInterstitialAd : public AdBase<IInterstitialAd> {
 public:
-    MockInterstitialAd(AdRuntime& runtime, MockScreen screen) : AdBase(runtime, "MockInterstitialAd"), _screen(screen) {}
+    MockInterstitialAd(AdRuntime& runtime, MockScreen screen)
+        : AdBase(runtime, "MockInterstitialAd"), _screen(screen) {}
     core::Task<AdLoadState> RequestAsync(std::stop_token token) override;
     core::Task<bool> ShowAsync() override;
 

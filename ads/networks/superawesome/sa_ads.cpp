@@ -330,7 +330,8 @@ core::Task<bool> SaRewardedAd::ShowAsync() {
         _showState = AdShowState::Waiting;
         throw;
     }
-    while (_showState == AdShowState::Opening || _showState == AdShowState::Showing) co_await _runtime.frames.NextFrame();
+    while (_showState == AdShowState::Opening || _showState == AdShowState::Showing)
+        co_await _runtime.frames.NextFrame();
     const AdShowState ended = _showState;
     _showState = AdShowState::Waiting;
     co_return ended == AdShowState::Shown;

@@ -13,7 +13,8 @@ namespace ads {
 class SaBannerAd : public AdBase<IBannerAd>, public IPlacementId {
 public:
     // Throws std::out_of_range for a size outside SABannerSize (after setting 300 × 50).
-    SaBannerAd(AdRuntime& runtime, platform::ads::IAwesomeAds& sdk, std::int32_t placement, const SaBannerAdsConfig& config);
+    SaBannerAd(AdRuntime& runtime, platform::ads::IAwesomeAds& sdk, std::int32_t placement,
+               const SaBannerAdsConfig& config);
     core::Task<AdLoadState> RequestAsync(std::stop_token token) override;
     bool Show() override;
     void Hide() override;

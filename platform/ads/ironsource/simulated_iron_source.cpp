@@ -14,7 +14,9 @@ void SimulatedIronSource::init(const std::string& appKey, const std::vector<std:
     LoadRewarded();
 }
 
-void SimulatedIronSource::shouldTrackNetworkState(bool track) { Record("shouldTrackNetworkState", track ? "true" : "false"); }
+void SimulatedIronSource::shouldTrackNetworkState(bool track) {
+    Record("shouldTrackNetworkState", track ? "true" : "false");
+}
 
 void SimulatedIronSource::onApplicationPause(bool paused) {
     Record("onApplicationPause", paused ? "true" : "false");
@@ -141,8 +143,6 @@ void SimulatedIronSource::displayBanner() {
     if (_bannerLoaded) Screen().SetBanner(Name(), true, _bannerHeight);
 }
 
-bool SimulatedIronSource::BannerOnScreen() const {
-    return Screen().Banners().count(Name()) != 0;
-}
+bool SimulatedIronSource::BannerOnScreen() const { return Screen().Banners().count(Name()) != 0; }
 
 }  // namespace platform::ads

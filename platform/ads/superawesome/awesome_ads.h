@@ -6,7 +6,17 @@
 namespace platform::ads {
 
 // The events the SDK reports to an ad's callback, with the placement they concern.
-enum class SAEvent { adLoaded, adEmpty, adFailedToLoad, adAlreadyLoaded, adShown, adFailedToShow, adClicked, adEnded, adClosed };
+enum class SAEvent {
+    adLoaded,
+    adEmpty,
+    adFailedToLoad,
+    adAlreadyLoaded,
+    adShown,
+    adFailedToShow,
+    adClicked,
+    adEnded,
+    adClosed
+};
 const char* SAEventName(SAEvent event);
 
 // One banner object of the SDK.
