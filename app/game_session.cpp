@@ -5,6 +5,7 @@
 
 #include "ads/core/ad_system.h"
 #include "ads/views/ad_view_defs.h"
+#include "ads/views/ads_use_examples.h"
 #include "ads/views/simulated_ad_view.h"
 #include "engine/animation/skeleton_cache.h"
 #include "engine/loop/engine.h"
@@ -113,6 +114,22 @@ void GameSession::SetAdsReward(platform::ads::RewardTiming reward, double delayS
 }
 
 bool GameSession::CloseAd() { return _adModule->Screen().Close(); }
+
+void GameSession::ToggleAdsUseExamples() {
+    engine::Scene* scene = _engine->CurrentScene();
+    if (!scene) return;
+    if (engine::SceneObject* open = _adsUseExamples.Get()) {
+        scene->Destroy(*open);
+        return;
+    }
+    auto view = ads::InstantiateAdView(*scene, _adViews, "AdsUseExamples");
+    if (!view) {
+        core::Log::Error("cannot build the ads demonstration screen: " + view.error().Text());
+        return;
+    }
+    (*view)->AddComponent<ads::AdsUseExamples>(_adModule->System());
+    _adsUseExamples = (*view)->Handle();
+}
 
 game::House* GameSession::House() const {
     engine::Scene* scene = _engine->CurrentScene();

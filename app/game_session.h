@@ -83,6 +83,8 @@ public:
     // button is not shown yet.
     bool CloseAd();
     const ads::RecordingMasterVolume& MasterVolume() const { return _volume; }
+    // The ad module's demonstration screen, opened or closed (a developer's key on the desktop).
+    void ToggleAdsUseExamples();
 
 private:
     game::GameContent _content;
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<ads::SimulatedAdModule> _adModule;
     ads::GameAdPolicy _adPolicy;
     ads::RecordingMasterVolume _volume;
+    engine::ObjectRef _adsUseExamples;
     game::SimpleHouseScreens _screens;
     std::unique_ptr<game::ISaveStore> _saveStore;
     core::CapturingLogSink _log;
