@@ -56,10 +56,20 @@ int RunDesktop(GameSession& session, const Options& options, const std::filesyst
         input.onQuit = [&] { running = false; };
         // Debug keys stand in for screens that do not exist yet: A or Space adds an animal of a
         // random unlocked formula (the laboratory), F feeds the first animal that wants it (the
-        // food panel).
+        // food panel). For trying the ads by hand: I asks for an interstitial at a natural break,
+        // B switches between the house (banner) and the pet book (no banner), E opens or closes
+        // the ad module's demonstration screen.
+        bool bannerScreen = false;
         input.onKey = [&](const std::string& key) {
             if (key == "A" || key == "Space") session.SpawnRandomUnlocked();
             if (key == "F") session.FeedOneAnimal();
+            if (key == "I") session.AdPolicy().ShowInterstitial(game::AdSource::CollectEgg);
+            if (key == "B") {
+                bannerScreen = !bannerScreen;
+                session.AdPolicy().UpdateBannerOnAction(bannerScreen ? game::BannerActionType::ShowHouse
+                                                                     : game::BannerActionType::ShowPetBook);
+            }
+            if (key == "E") session.ToggleAdsUseExamples();
         };
         PictureChange picture;
         input.onExposed = [&] { picture.Forget(); };

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "ads/core/ad_system.h"
+#include "ads/views/ad_view_defs.h"
+#include "ads/views/ads_use_examples.h"
+#include "ads/views/simulated_ad_view.h"
 #include "engine/animation/skeleton_cache.h"
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
@@ -29,6 +33,28 @@ using Json = nlohmann::ordered_json;
 
 // Positions in the dump are rounded to a thousandth of a unit so that they read as authored.
 double Round3(float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; }
+
+// A content document of the ad module; a missing or broken one is logged and leaves it empty.
+platform::json::Json ReadAdContent(const std::filesystem::path& file) {
+    auto text = platform::ReadFile(file);
+    if (!text) {
+        core::Log::Error("cannot read " + file.string() + ": " + text.error().Text());
+        return platform::json::Json::object();
+    }
+    auto json = platform::json::Parse(std::string(text->begin(), text->end()));
+    if (!json) {
+        core::Log::Error("cannot read " + file.string() + ": " + json.error().Text());
+        return platform::json::Json::object();
+    }
+    return *json;
+}
+
+const char* FormatOf(const ads::IAd& ad) {
+    if (dynamic_cast<const ads::IRewardedAd*>(&ad)) return "rewarded";
+    if (dynamic_cast<const ads::IBannerAd*>(&ad)) return "banner";
+    if (dynamic_cast<const ads::IInterstitialAd*>(&ad)) return "interstitial";
+    return "other";
+}
 }  // namespace
 
 GameSession::GameSession(game::GameContent content, const SessionOptions& options,
@@ -72,15 +98,65 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
     _sounds->UseVibration(&_vibration, _gameSettings.get());
     _urls = std::make_unique<platform::DesktopUrlOpener>();
     _settingsPanel = std::make_unique<game::PanelSettingsLogic>(*_gameSettings, _sounds.get(), _urls.get(), &_screens);
+
+    _seed = options.seed;
+    _adsFill = options.adsFill;
+    _adsReward = options.adsReward;
+    _adsRewardDelaySeconds = options.adsRewardDelaySeconds;
+    const std::filesystem::path contentDir(_content.directory);
+    _adAssets = ReadAdContent(contentDir / "ad_configs.json");
+    _adViews = ReadAdContent(contentDir / "ad_views.json");
+    MakeAdModule();
 }
 
 // The scene calls the sounds as it goes, and the silent output keeps time by the engine's clock.
 GameSession::~GameSession() {
+    // The scene's policy uses the ad module, and the module the engine: each goes before the next.
     _engine->UnloadScene();
+    _adModule.reset();
     _settingsPanel.reset();
     _sounds.reset();
     _audio.reset();
     _engine.reset();
+}
+
+void GameSession::MakeAdModule() {
+    _adModule.reset();
+    _adModule = std::make_unique<ads::SimulatedAdModule>(*_engine, _adAssets, _seed);
+    SetAdsFill(_adsFill);
+    SetAdsReward(_adsReward, _adsRewardDelaySeconds);
+}
+
+void GameSession::SetAdsFill(platform::ads::FillMode fill) {
+    _adsFill = fill;
+    for (platform::ads::SimulatedNetwork* network : _adModule->Networks()) network->fill = fill;
+}
+
+void GameSession::SetAdsReward(platform::ads::RewardTiming reward, double delaySeconds) {
+    _adsReward = reward;
+    _adsRewardDelaySeconds = delaySeconds;
+    for (platform::ads::SimulatedNetwork* network : _adModule->Networks()) {
+        network->reward = reward;
+        network->rewardDelaySeconds = delaySeconds;
+    }
+}
+
+bool GameSession::CloseAd() { return _adModule->Screen().Close(); }
+
+void GameSession::ToggleAdsUseExamples() {
+    engine::Scene* scene = _engine->CurrentScene();
+    if (!scene) return;
+    if (engine::SceneObject* open = _adsUseExamples.Get()) {
+        scene->Destroy(*open);
+        return;
+    }
+    auto view = ads::InstantiateAdView(*scene, _adViews, "AdsUseExamples");
+    if (!view) {
+        core::Log::Error("cannot build the ads demonstration screen: " + view.error().Text());
+        return;
+    }
+    (*view)->AddComponent<ads::AdsUseExamples>(_adModule->System());
+    _adsUseExamples = (*view)->Handle();
 }
 
 void GameSession::Frame(double seconds, core::Ticks utcNow) {
@@ -101,9 +177,17 @@ void GameSession::Start() {
     _gameSettings->Start();
     // Before the house starts, so that a house that starts hidden stops it as it would later.
     _sounds->PlaySound(game::SoundType::HouseGameplayMusicLoop, true);
-    game::HouseServices services{_analytics.get(), _sounds.get(), &_ads, &_screens};
-    _engine->LoadScene(
-        [&](engine::Scene& scene) { game::BuildHouseScene(scene, _content, services, *_saveStore, *_settings); });
+    game::HouseServices services{_analytics.get(), _sounds.get(), &_adPolicy, &_screens};
+    _engine->LoadScene([&](engine::Scene& scene) {
+        game::BuildHouseScene(scene, _content, services, *_saveStore, *_settings);
+        _adModule->AttachTo(scene);
+        ads::BuildAdPolicy(scene, {&_adModule->System(), &_volume, _settings.get(), _sounds.get(), &_adViews},
+                           _adPolicy);
+        if (auto view = ads::InstantiateAdView(scene, _adViews, "AdScreenCanvas"))
+            (*view)->AddComponent<ads::SimulatedAdView>(_adModule->Screen());
+        else
+            core::Log::Error("cannot build the simulated ad screen: " + view.error().Text());
+    });
     if (engine::Scene* scene = _engine->CurrentScene())
         if (game::PanelSettings* panel = scene->Services().Get<game::PanelSettings>().Get())
             panel->logic = _settingsPanel.get();
@@ -112,8 +196,10 @@ void GameSession::Start() {
 void GameSession::Restart() {
     _engine->UnloadScene();
     _sounds->StopAll();
-    // A relaunch starts the screens afresh; what they keep comes back through the saved game.
+    // A relaunch starts the screens afresh; what they keep comes back through the saved game. The ad
+    // module lives as long as the process, so a relaunch makes it anew too.
     _screens = game::SimpleHouseScreens();
+    MakeAdModule();
     Start();
 }
 
@@ -207,7 +293,26 @@ std::string GameSession::DumpJson() {
         }
     }
     j["analytics"] = analytics;
+    j["ads"] = AdsDump();
+    Json messages = Json::array();
+    if (ads::PanelAd* panel = _adPolicy.panel.Get())
+        for (const std::string& text : panel->TakeShownTexts()) messages.push_back(text);
+    j["messages"] = messages;
     return j.dump();
+}
+
+nlohmann::ordered_json GameSession::AdsDump() {
+    Json loaded = Json::object();
+    if (const auto* installed = _adModule->System().Ads())
+        for (const auto& ad : *installed)
+            loaded[ad->NetworkName()][FormatOf(*ad)] = ads::AdLoadStateName(ad->LoadState());
+    const auto& showing = _adModule->Screen().Showing();
+    ads::AdsManager* manager = _adPolicy.manager.Get();
+    const ads::IBannerAd* banner = manager ? manager->KnownBanner() : nullptr;
+    return Json{{"loaded", loaded},
+                {"showing", showing ? platform::ads::SimulatedAdFormatName(showing->format) : ""},
+                {"interstitialCooldown", manager ? std::max(0, manager->InterstitialCulldownTimeLeft()) : 0},
+                {"banner", banner && banner->IsVisible()}};
 }
 
 }  // namespace app

@@ -1,7 +1,11 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "ads/policy/game_ad_policy.h"
+#include "ads/policy/master_volume.h"
+#include "ads/views/simulated_ad_module.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "engine/audio/sound_bank.h"
@@ -38,6 +42,10 @@ struct SessionOptions {
     // Analytics events appended to analytics.jsonl in dataDir (the desktop game); otherwise kept in
     // memory, where the dump shows them.
     bool analyticsFile = false;
+    // The simulated ad networks.
+    platform::ads::FillMode adsFill = platform::ads::FillMode::Always;
+    platform::ads::RewardTiming adsReward = platform::ads::RewardTiming::OnClose;
+    double adsRewardDelaySeconds = 0;
 };
 
 // One running game: the engine, the content, the services the game talks to and the game scene.
@@ -81,6 +89,18 @@ public:
     // The settings screen's logic, for its view.
     game::PanelSettingsLogic& SettingsPanel() { return *_settingsPanel; }
 
+    // The ad module (made with the game, and again at each relaunch) and its simulated networks.
+    ads::SimulatedAdModule& Ads() { return *_adModule; }
+    ads::GameAdPolicy& AdPolicy() { return _adPolicy; }
+    void SetAdsFill(platform::ads::FillMode fill);
+    void SetAdsReward(platform::ads::RewardTiming reward, double delaySeconds);
+    // The player presses the close button of the full-screen ad; false when there is none or its
+    // button is not shown yet.
+    bool CloseAd();
+    const ads::RecordingMasterVolume& MasterVolume() const { return _volume; }
+    // The ad module's demonstration screen, opened or closed (a developer's key on the desktop).
+    void ToggleAdsUseExamples();
+
 private:
     game::GameContent _content;
     std::unique_ptr<platform::IStoredSettings> _settings;
@@ -99,7 +119,18 @@ private:
     std::unique_ptr<game::GameSettings> _gameSettings;
     std::unique_ptr<platform::IUrlOpener> _urls;
     std::unique_ptr<game::PanelSettingsLogic> _settingsPanel;
-    game::RecordingAdPolicy _ads;
+    void MakeAdModule();
+    nlohmann::ordered_json AdsDump();
+
+    platform::json::Json _adAssets, _adViews;
+    std::uint64_t _seed = 1;
+    platform::ads::FillMode _adsFill;
+    platform::ads::RewardTiming _adsReward;
+    double _adsRewardDelaySeconds;
+    std::unique_ptr<ads::SimulatedAdModule> _adModule;
+    ads::GameAdPolicy _adPolicy;
+    ads::RecordingMasterVolume _volume;
+    engine::ObjectRef _adsUseExamples;
     game::SimpleHouseScreens _screens;
     std::unique_ptr<game::ISaveStore> _saveStore;
     core::CapturingLogSink _log;

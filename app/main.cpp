@@ -157,6 +157,9 @@ int main(int argc, char** argv) {
     so.dataDir = dataDir->string();
     so.saveFile = options->saveFile;
     so.analyticsFile = !options->headless;
+    so.adsFill = options->adsFill;
+    so.adsReward = options->adsReward;
+    so.adsRewardDelaySeconds = options->adsRewardDelaySeconds;
     app::GameSession session(std::move(*content), so, std::move(*settings),
                              options->headless ? nullptr : app::OpenDesktopAudio());
     session.Start();

@@ -22,7 +22,32 @@ const char* UsageText() {
            "                         the stored settings\n"
            "  --device DIR --app ID  the shared app storage on a simulated device: serve this app's\n"
            "                         storage there (default: the folder shared/ in the data folder)\n"
+           "  --ads-fill MODE        the simulated ad networks find an ad: always (default), never\n"
+           "                         or sometimes (three loads in four, by the seed)\n"
+           "  --ads-reward WHEN      a watched video's reward comes: on-close (default), never, or\n"
+           "                         late:MS (MS milliseconds after the close)\n"
            "  --help                 show this text\n";
+}
+
+std::optional<platform::ads::FillMode> ParseAdsFill(const std::string& text) {
+    if (text == "always") return platform::ads::FillMode::Always;
+    if (text == "never") return platform::ads::FillMode::Never;
+    if (text == "sometimes") return platform::ads::FillMode::Sometimes;
+    return std::nullopt;
+}
+
+std::optional<platform::ads::RewardTiming> ParseAdsReward(const std::string& text) {
+    if (text == "on-close") return platform::ads::RewardTiming::OnClose;
+    if (text == "never") return platform::ads::RewardTiming::Never;
+    if (text == "late") return platform::ads::RewardTiming::Late;
+    return std::nullopt;
+}
+
+std::optional<double> ParseRewardDelayMilliseconds(const std::string& text) {
+    int ms = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
+    if (ec != std::errc() || p != text.data() + text.size() || ms < 0 || ms > 3600 * 1000) return std::nullopt;
+    return ms / 1000.0;
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
@@ -73,6 +98,32 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             o.timing = true;
         } else if (a == "--save-file") {
             o.saveFile = true;
+        } else if (a == "--ads-fill") {
+            auto v = value("--ads-fill");
+            if (!v) return std::nullopt;
+            auto fill = ParseAdsFill(*v);
+            if (!fill) {
+                error = "--ads-fill: expected always, never or sometimes, got " + *v;
+                return std::nullopt;
+            }
+            o.adsFill = *fill;
+        } else if (a == "--ads-reward") {
+            auto v = value("--ads-reward");
+            if (!v) return std::nullopt;
+            const std::string when = v->substr(0, v->find(':'));
+            auto reward = ParseAdsReward(when);
+            std::optional<double> delay = 0.0;
+            if (reward == platform::ads::RewardTiming::Late)
+                delay =
+                    v->size() > when.size() ? ParseRewardDelayMilliseconds(v->substr(when.size() + 1)) : std::nullopt;
+            else if (v->size() != when.size())
+                reward.reset();
+            if (!reward || !delay) {
+                error = "--ads-reward: expected on-close, never or late:MS, got " + *v;
+                return std::nullopt;
+            }
+            o.adsReward = *reward;
+            o.adsRewardDelaySeconds = *delay;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

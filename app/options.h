@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ads/simulated_network.h"
+
 namespace app {
 
 // What the nestling binary was asked to do.
@@ -21,8 +23,18 @@ struct Options {
     bool saveFile = false;                  // the saved game in its own file, not the stored settings
     std::optional<std::string> device;      // a simulated device folder for the shared app storage
     std::optional<std::string> app;         // this app's identifier on that device
+    // The simulated ad networks: whether a load finds an ad, and when a watched video pays.
+    platform::ads::FillMode adsFill = platform::ads::FillMode::Always;
+    platform::ads::RewardTiming adsReward = platform::ads::RewardTiming::OnClose;
+    double adsRewardDelaySeconds = 0;
     bool help = false;
 };
+
+// "always", "never" or "sometimes".
+std::optional<platform::ads::FillMode> ParseAdsFill(const std::string& text);
+// "on-close", "never", or "late" with a delay in milliseconds (0 to an hour).
+std::optional<platform::ads::RewardTiming> ParseAdsReward(const std::string& text);
+std::optional<double> ParseRewardDelayMilliseconds(const std::string& text);
 
 // Parses the command line; on a bad argument returns nothing and says why.
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);

@@ -10,9 +10,11 @@
 
 #include "app/frame_writer.h"
 #include "app/game_session.h"
+#include "app/options.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_dump.h"
 #include "engine/ui/ui_tree.h"
 #include "game/world/developed_stage.h"
@@ -169,6 +171,30 @@ std::optional<std::vector<ScenarioCommand>> ParseScenario(std::istream& in, std:
         } else if (cmd == "ui") {
             if (!expect(0)) return fail("ui takes no argument");
             c.kind = ScenarioCommand::Kind::DumpUI;
+        } else if (cmd == "ads") {
+            const std::string what = w.size() > 1 ? w[1] : "";
+            if (what == "fill") {
+                auto fill = w.size() == 3 ? ParseAdsFill(w[2]) : std::nullopt;
+                if (!fill) return fail("ads fill takes always, never or sometimes");
+                c.kind = ScenarioCommand::Kind::AdsFill;
+                c.fill = *fill;
+            } else if (what == "reward") {
+                auto reward = w.size() >= 3 ? ParseAdsReward(w[2]) : std::nullopt;
+                const bool late = reward == platform::ads::RewardTiming::Late;
+                if (!reward || w.size() != (late ? 4u : 3u)) return fail("ads reward takes on-close, late MS or never");
+                if (late) {
+                    auto delay = ParseRewardDelayMilliseconds(w[3]);
+                    if (!delay) return fail("not a number of milliseconds (0 to 3600000): " + w[3]);
+                    c.seconds = *delay;
+                }
+                c.kind = ScenarioCommand::Kind::AdsReward;
+                c.reward = *reward;
+            } else if (what == "close") {
+                if (w.size() != 2) return fail("ads close takes no argument");
+                c.kind = ScenarioCommand::Kind::AdsClose;
+            } else {
+                return fail("ads takes fill, reward or close");
+            }
         } else if (cmd == "screenshot") {
             if (!expect(1)) return fail("screenshot takes a file name");
             c.kind = ScenarioCommand::Kind::Screenshot;
@@ -231,8 +257,10 @@ std::optional<core::Vec2> ScenarioRunner::TargetScreenPoint(const std::string& t
             if (n && n->UniqueId == target) return cam->WorldToScreen(TouchPoint(n->Object()));
     for (const auto& ref : house->savableObjects)
         if (ref && ref->UniqueId == target) return cam->WorldToScreen(TouchPoint(ref->Object()));
-    // An object of the scene by its path: the middle of a screen-interface object as laid out, or
-    // the touch point of a world object.
+    // A button of the screen interface by its name (a path works below), or any object of the scene by
+    // its path: the middle of a screen-interface object as laid out, or the touch point of a world object.
+    if (engine::UIButton* button = engine::FindButton(*scene, target); button && button->Object().ActiveInHierarchy())
+        if (auto placement = engine::PlacementOf(button->Object())) return placement->ScreenRect().Center();
     if (engine::SceneObject* o = scene->Find(target); o && o->ActiveInHierarchy()) {
         if (auto placement = engine::PlacementOf(*o)) {
             const engine::Rect r = placement->ScreenRect();
@@ -369,6 +397,24 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c, std::string& error) {
             _out.flush();
             return true;
         }
+        case K::AdsFill:
+            _session.SetAdsFill(c.fill);
+            return true;
+        case K::AdsReward:
+            _session.SetAdsReward(c.reward, c.seconds);
+            return true;
+        case K::AdsClose:
+            if (!_session.Ads().Screen().Showing()) {
+                error = "no full-screen ad is showing";
+                return false;
+            }
+            if (!_session.CloseAd()) {
+                error = "the ad's close button is not shown yet (it appears 5 s into the ad)";
+                return false;
+            }
+            // The press reaches the networks at the next frame, as the player's would.
+            StepFrame();
+            return true;
         case K::Screenshot: {
             if (!_frames) {
                 error = "screenshots are not available in this build";

@@ -7,6 +7,7 @@
 
 #include "core/math.h"
 #include "core/ticks.h"
+#include "platform/ads/simulated_network.h"
 
 namespace app {
 
@@ -28,7 +29,10 @@ struct ScenarioCommand {
         Restart,
         Dump,
         DumpUI,
-        Screenshot
+        Screenshot,
+        AdsFill,
+        AdsReward,
+        AdsClose
     };
     Kind kind;
     int line = 0;
@@ -36,6 +40,9 @@ struct ScenarioCommand {
     std::string target;  // Spawn: formula id; Tap/Drag: the pressed target; Room: its name; Screenshot: the file
     std::string to;      // Drag: where it is released
     int animal = 0;      // Feed: the animal's number in the house, from 0
+    // AdsFill, AdsReward: the simulated networks' settings; `seconds` is a late reward's delay.
+    platform::ads::FillMode fill = platform::ads::FillMode::Always;
+    platform::ads::RewardTiming reward = platform::ads::RewardTiming::OnClose;
 };
 
 // Parses a whole script before anything runs, so a typo never leaves half a scenario played.

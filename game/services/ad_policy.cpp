@@ -1,5 +1,10 @@
 #include "game/services/ad_policy.h"
 
+#include "engine/scene/scene.h"
+#include "game/world/game_camera.h"
+#include "game/world/house.h"
+#include "game/world/house_nest.h"
+
 namespace game {
 
 const char* BannerActionName(BannerActionType action) {
@@ -35,11 +40,24 @@ void RecordingAdPolicy::ShowRewardedVideo(AdSource source, std::function<void()>
     pending = std::move(onComplete);
 }
 
+void RecordingAdPolicy::ShowInterstitial(AdSource source) { interstitials.push_back(source); }
+
 bool RecordingAdPolicy::CompleteRewardedVideo() {
     auto done = std::exchange(pending, {});
     if (!done) return false;
     done();
     return true;
+}
+
+bool CurrentRoomHidesBanner(const engine::Scene& scene) {
+    const House* house = scene.Services().Get<House>().Get();
+    const GameCamera* camera = scene.Services().Get<GameCamera>().Get();
+    if (!house || !camera || !camera->CurrentRoomData) return false;
+    for (const auto& ref : house->hideBannerWhenOccupied) {
+        const HouseNest* nest = ref.Get();
+        if (nest && nest->room == camera->CurrentRoomData->roomRarity && nest->HasAnimal()) return true;
+    }
+    return false;
 }
 
 }  // namespace game

@@ -6,6 +6,10 @@
 
 #include "game/services/game_analytics.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
 // What the player just did, as far as the banner is concerned (declaration order is fixed).
@@ -23,15 +27,19 @@ enum class BannerActionType : std::int32_t {
 };
 const char* BannerActionName(BannerActionType action);
 
-// The ad policy's entry points for the game's screens. The real policy arrives with the ad work;
-// RecordingAdPolicy keeps the calls, and completes a rewarded video only when told to.
+// The ad policy's entry points for the game's screens: the game's real policy (the ad module's
+// AdsManager and its prompt) in the game, RecordingAdPolicy in the world's tests, which keeps the
+// calls and completes a rewarded video only when told to.
 class IAdPolicy {
 public:
     virtual ~IAdPolicy() = default;
     virtual void UpdateBannerOnAction(BannerActionType action) = 0;
-    // `onComplete` runs on the main thread, and only if the video was watched to the end.
+    // `onComplete` runs on the main thread, in a later frame, and only if the video was watched to
+    // the end. It may outlive what it rewards: capture a handle, not a pointer.
     virtual void ShowRewardedVideo(AdSource source, std::function<void()> onComplete, const std::string& text,
                                    bool showMessage) = 0;
+    // At a natural break; shown only when its cool-down allows.
+    virtual void ShowInterstitial(AdSource source) = 0;
 };
 
 class RecordingAdPolicy : public IAdPolicy {
@@ -39,12 +47,18 @@ public:
     void UpdateBannerOnAction(BannerActionType action) override;
     void ShowRewardedVideo(AdSource source, std::function<void()> onComplete, const std::string& text,
                            bool showMessage) override;
+    void ShowInterstitial(AdSource source) override;
     // Finishes the latest offered video as watched.
     bool CompleteRewardedVideo();
 
     std::vector<BannerActionType> bannerActions;
     std::vector<AdSource> offers;
+    std::vector<AdSource> interstitials;
     std::function<void()> pending;
 };
+
+// Whether a nest of the house's hideBannerWhenOccupied list is in the room the camera shows and
+// holds an animal: the banner must not cover it. False without a house or a camera.
+bool CurrentRoomHidesBanner(const engine::Scene& scene);
 
 }  // namespace game

@@ -352,6 +352,8 @@ TEST(ScenarioEndToEnd, ABabyDraggedOntoTheItemThatMeetsItsNeedIsPaidEnergyWhenIt
         dump.erase("log");
         dump.erase("analytics");
         dump.erase("openScreens");
+        dump.erase("ads");
+        dump.erase("messages");
         for (Json& animal : dump["animals"]) animal.erase("pos");
         return dump;
     };
@@ -519,7 +521,8 @@ protected:
 TEST_F(ScenarioInProcess, TapsReachTheEggTheyNameAndNothingElse) {
     Play("spawn formula.bunny\nadvance 1.5\n");
     ASSERT_EQ(Uses("item_used name=DevelopedStage"), 0);
-    Play("tap animal:0\n");
+    // Before its timer the egg offers the speed-up video; the player closes the prompt.
+    Play("tap animal:0\nadvance 0.6\ntap PanelAdCanvas/PanelAd/Content/ButtonClose\n");
     EXPECT_EQ(Uses("item_used name=DevelopedStage"), 1) << "the tap reached the egg";
     Play("tap nest.daycare.2\ntap \"House/Room daycare/Nest 3\"\ntap 5,3\n");
     EXPECT_EQ(Uses("item_used name=DevelopedStage"), 1) << "empty nests and bare wall are not the egg";
