@@ -86,6 +86,7 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
     }
 
     if (!_audio) _audio = std::make_unique<platform::NullAudioOutput>(_engine->GetClock());
+    _volume.output = _audio.get();
     if (!_content.directory.empty()) {
         auto bank = engine::audio::SoundBank::Load(std::filesystem::path(_content.directory) / "sounds.json");
         if (bank)

@@ -129,7 +129,16 @@ private:
     double _adsRewardDelaySeconds;
     std::unique_ptr<ads::SimulatedAdModule> _adModule;
     ads::GameAdPolicy _adPolicy;
-    ads::RecordingMasterVolume _volume;
+    // What the ad policy sets reaches the audio output too: an ad mutes the game, and its end gives
+    // the sounds switch's volume back.
+    struct AudibleMasterVolume final : ads::RecordingMasterVolume {
+        platform::IAudioOutput* output = nullptr;
+        void SetMasterVolume(float v) override {
+            RecordingMasterVolume::SetMasterVolume(v);
+            if (output) output->SetMasterVolume(v);
+        }
+    };
+    AudibleMasterVolume _volume;
     engine::ObjectRef _adsUseExamples;
     game::SimpleHouseScreens _screens;
     std::unique_ptr<game::ISaveStore> _saveStore;
