@@ -58,7 +58,7 @@ inline game::GameContent FurnishedContent(const std::string& directory, int item
         if (!added) std::abort();
     }
     auto content = game::ParseGameContent(ReadText(directory + "/catalogue.json"), rooms.dump(),
-                                          ReadText(directory + "/effects.json"));
+                                          ReadText(directory + "/effects.json"), ReadText(directory + "/views.json"));
     if (!content) std::abort();
     content->directory = directory;
     return std::move(*content);
