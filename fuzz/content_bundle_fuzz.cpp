@@ -8,10 +8,10 @@
 #include "engine/view/content_bundle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    engine::view::BundleLimits limits{.maxEntries = 64, .maxNameBytes = 128, .maxEntryBytes = 1 << 20,
-                                      .maxTotalBytes = 4 << 20};
-    auto bundle = engine::view::ContentBundle::FromBytes(std::string_view(reinterpret_cast<const char*>(data), size),
-                                                         limits);
+    engine::view::BundleLimits limits{
+        .maxEntries = 64, .maxNameBytes = 128, .maxEntryBytes = 1 << 20, .maxTotalBytes = 4 << 20};
+    auto bundle =
+        engine::view::ContentBundle::FromBytes(std::string_view(reinterpret_cast<const char*>(data), size), limits);
     if (!bundle) return 0;
     std::uint64_t total = 0;
     for (const auto& name : bundle->List()) {

@@ -144,7 +144,8 @@ core::Result<std::string> ContentBundle::UncompressedBytes() const {
         zip_int64_t index = entry ? zip_file_add(archive.get(), name.c_str(), entry, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             if (entry) zip_source_free(entry);
-            return core::Fail(core::ErrorCode::Internal, std::string("cannot add an entry: ") + zip_strerror(archive.get()));
+            return core::Fail(core::ErrorCode::Internal,
+                              std::string("cannot add an entry: ") + zip_strerror(archive.get()));
         }
         auto at = static_cast<zip_uint64_t>(index);
         if (zip_set_file_compression(archive.get(), at, ZIP_CM_STORE, 0) != 0 ||
@@ -152,11 +153,13 @@ core::Result<std::string> ContentBundle::UncompressedBytes() const {
             return core::Fail(core::ErrorCode::Internal, zip_strerror(archive.get()));
     }
     if (zip_close(archive.get()) != 0)
-        return core::Fail(core::ErrorCode::Internal, std::string("cannot write the archive: ") + zip_strerror(archive.get()));
+        return core::Fail(core::ErrorCode::Internal,
+                          std::string("cannot write the archive: ") + zip_strerror(archive.get()));
     archive.release();
 
     std::string out;
-    if (zip_source_open(target.get()) != 0) return core::Fail(core::ErrorCode::Internal, "cannot read the archive back");
+    if (zip_source_open(target.get()) != 0)
+        return core::Fail(core::ErrorCode::Internal, "cannot read the archive back");
     zip_source_seek(target.get(), 0, SEEK_END);
     zip_int64_t size = zip_source_tell(target.get());
     zip_source_seek(target.get(), 0, SEEK_SET);

@@ -6,10 +6,10 @@
 namespace engine::view {
 
 core::Task<core::Result<std::optional<ContentBundle>>> LoadContentBundleAsync(std::string path, std::string name,
-                                                                             std::stop_token token,
-                                                                             core::WorkerPool& pool,
-                                                                             core::MainThreadQueue::Poster home,
-                                                                             BundleLimits limits) {
+                                                                              std::stop_token token,
+                                                                              core::WorkerPool& pool,
+                                                                              core::MainThreadQueue::Poster home,
+                                                                              BundleLimits limits) {
     using Out = core::Result<std::optional<ContentBundle>>;
     auto cancelled = [&] { return Out(core::Fail(core::ErrorCode::Cancelled, "load of bundle " + name)); };
     bool hopped = true;

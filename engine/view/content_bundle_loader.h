@@ -16,9 +16,9 @@ namespace engine::view {
 // requested before the result is back is Cancelled. Its shape is the bundle loader the remote
 // files' LoadBundleFromKeyAsync takes: bind the pool and home and pass it there.
 core::Task<core::Result<std::optional<ContentBundle>>> LoadContentBundleAsync(std::string path, std::string name,
-                                                                             std::stop_token token,
-                                                                             core::WorkerPool& pool,
-                                                                             core::MainThreadQueue::Poster home,
-                                                                             BundleLimits limits = {});
+                                                                              std::stop_token token,
+                                                                              core::WorkerPool& pool,
+                                                                              core::MainThreadQueue::Poster home,
+                                                                              BundleLimits limits = {});
 
 }  // namespace engine::view

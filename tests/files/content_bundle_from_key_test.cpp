@@ -21,8 +21,8 @@ protected:
     BundleLoader<ContentBundle> Loader() {
         return [this](std::string path, std::string name, std::stop_token token) {
             if (onLoad) onLoad();
-            return engine::view::LoadContentBundleAsync(std::move(path), std::move(name), std::move(token),
-                                                        home.pool, home.queue.GetPoster());
+            return engine::view::LoadContentBundleAsync(std::move(path), std::move(name), std::move(token), home.pool,
+                                                        home.queue.GetPoster());
         };
     }
     core::Result<std::optional<ContentBundle>> Load(const std::string& key, std::stop_token token = {}) {
