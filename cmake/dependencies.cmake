@@ -6,6 +6,7 @@ find_package(SQLite3 REQUIRED)
 find_package(box2d 2.4 REQUIRED)
 find_package(CURL 7.85 REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 
 if(NESTLING_DESKTOP)
   find_package(SDL2 REQUIRED)
