@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/screens_dump.h"
 #include "engine/animation/skeleton_cache.h"
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
@@ -110,7 +111,7 @@ void GameSession::Restart() {
     _engine->UnloadScene();
     _sounds->StopAll();
     // A relaunch starts the screens afresh; what they keep comes back through the saved game.
-    _screens = game::SimpleHouseScreens();
+    _screens = game::GameScreens();
     Start();
 }
 
@@ -187,6 +188,7 @@ std::string GameSession::DumpJson() {
                              {"Unlocked", s->state.Unlocked}});
         }
     j["items"] = items;
+    DumpScreens(j, scene);
     j["openScreens"] = _screens.OpenScreens();
     Json log = Json::array();
     for (const auto& line : _log.Take())

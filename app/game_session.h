@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/loop/engine.h"
+#include "game/screens/game_screens.h"
 #include "game/screens/game_settings.h"
 #include "game/screens/panel_settings_logic.h"
 #include "game/screens/sound_manager.h"
@@ -100,7 +101,7 @@ private:
     std::unique_ptr<platform::IUrlOpener> _urls;
     std::unique_ptr<game::PanelSettingsLogic> _settingsPanel;
     game::RecordingAdPolicy _ads;
-    game::SimpleHouseScreens _screens;
+    game::GameScreens _screens;
     std::unique_ptr<game::ISaveStore> _saveStore;
     core::CapturingLogSink _log;
 };

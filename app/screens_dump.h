@@ -1,0 +1,13 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Scene;
+}
+
+namespace app {
+
+// The dump's view of the game screens: what the counters show now.
+void DumpScreens(nlohmann::ordered_json& dump, const engine::Scene* scene);
+
+}  // namespace app

@@ -1,0 +1,71 @@
+"""The view templates of the game screens (content/views/screens.json): counters, prompts and dialogs.\n\nRun it after a change; the JSON it writes is committed. Sizes are canvas pixels of the 1080 x 1920\nreference, y down; every button is at least 110 pixels, well above 48 dp."""
+import json
+INK=[0.23,0.17,0.29,1]
+CREAM=[1,0.97,0.91,1]
+def rt(pos=(0,0),size=(100,100),amin=(0.5,0.5),amax=None,pivot=None):
+    d={"type":"RectTransform","anchorMin":list(amin),"anchorMax":list(amax or amin),"anchoredPosition":list(pos),"sizeDelta":list(size)}
+    if pivot: d["pivot"]=list(pivot)
+    return d
+def stretch(): return rt((0,0),(0,0),(0,0),(1,1))
+def img(image=None,color=None,shape=None,radius=None,outline=None,ow=0,ray=True):
+    d={"type":"UIImage"}
+    if image: d["image"]=image
+    if color: d["color"]=color
+    if shape: d["shape"]=shape
+    if radius: d["cornerRadius"]=radius
+    if outline: d["outlineColor"]=outline; d["outlineWidth"]=ow
+    if not ray: d["raycastTarget"]=False
+    return d
+def txt(t,size=60,color=None):
+    d={"type":"UIText","text":t,"fontSize":size}
+    if color: d["color"]=color
+    return d
+def node(name,comps,children=None):
+    n={"name":name,"components":comps}
+    if children: n["children"]=children
+    return n
+def button(name,pos,size,image=None,color=None,label=None,labelSize=60,amin=(0.5,0.5),children=None):
+    comps=[rt(pos,size,amin)]
+    if image: comps.append(img(image))
+    else: comps.append(img(color=color,radius=min(size)/2,outline=INK,ow=10))
+    comps.append({"type":"UIButton"})
+    ch=list(children or [])
+    if label: ch.append(node("Label",[stretch(),txt(label,labelSize,[1,1,1,1])]))
+    return node(name,comps,ch)
+def dim(): return node("Dim",[stretch(),img(color=[0.16,0.12,0.22,0.45])])
+def card(size,children,color=CREAM):
+    return node("Content",[rt((0,0),size),img(color=color,radius=90,outline=INK,ow=12)],children)
+
+def counter(name,icon,x,label):
+    return node(name,[rt((x,110),(400,140),(0,0))],[
+        node("Background",[rt((20,0),(340,110)),img(color=[1,1,1,0.92],radius=55,outline=INK,ow=8)]),
+        node("Icon",[rt((-150,0),(130,130)),img(icon,ray=False)]),
+        node("Amount",[rt((10,0),(220,100)),txt("0",64,INK)]),
+        button("AddButton",(170,0),(120,120),color=[0.45,0.8,0.42,1],label="+",labelSize=90),
+        node("AdButtonPanel",[rt((60,150),(260,130))],[
+            button("AdButton",(0,0),(260,130),color=[1,0.62,0.3,1],children=[
+                node("Icon",[rt((-60,0),(100,100)),img("ui_video",ray=False)]),
+                node("Label",[rt((50,0),(150,100)),txt(label,50,[1,1,1,1])])])])])
+
+views=[
+ counter("PanelCurrencyCoins","fx_coin",215,"+500"),
+ counter("PanelCurrencyEnergy","fx_energy",610,"+200"),
+ node("PanelNotEnoughCurrency",[stretch()],[dim(),card((860,760),[
+    node("CoinsContent",[stretch()],[
+        node("Icon",[rt((0,-160),(260,260)),img("fx_coin",ray=False)]),
+        node("Text",[rt((0,60),(760,120)),txt("Not enough coins!",70,INK)]),
+        button("GetCoinsButton",(0,230),(420,150),color=[1,0.62,0.3,1],children=[
+            node("Icon",[rt((-110,0),(110,110)),img("ui_video",ray=False)]),
+            node("Label",[rt((50,0),(220,110)),txt("+500",64,[1,1,1,1])])])]),
+    node("EnergyContent",[stretch()],[
+        node("Icon",[rt((0,-160),(260,260)),img("fx_energy",ray=False)]),
+        node("Text",[rt((0,60),(760,120)),txt("Not enough energy!",70,INK)]),
+        button("GetEnergyButton",(0,230),(420,150),color=[1,0.62,0.3,1],children=[
+            node("Icon",[rt((-110,0),(110,110)),img("ui_video",ray=False)]),
+            node("Label",[rt((50,0),(220,110)),txt("FILL",64,[1,1,1,1])])])]),
+    button("CloseButton",(380,-330),(170,170),image="ui_close")])]),
+]
+import os
+out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "views", "screens.json")
+with open(out, "w") as f:
+    f.write("{\"views\": [\n" + ",\n".join(json.dumps(v) for v in views) + "\n]}\n")

@@ -1,0 +1,54 @@
+#include "game/screens/build_screens.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_text.h"
+#include "game/screens/panel_currency.h"
+#include "game/screens/panel_not_enough_currency.h"
+#include "game/world/house.h"
+#include "game/world/overlays/overlay_placement.h"
+
+namespace game {
+namespace {
+
+engine::ObjectRef PartOf(engine::SceneObject& view, const char* path) {
+    engine::SceneObject* o = view.Find(path);
+    return o ? o->Handle() : engine::ObjectRef();
+}
+
+// A video pays a fixed amount: the coins prompt promises 500, energy fills up.
+constexpr int kCoinsAdAmount = 500;
+constexpr int kEnergyAdAmount = House::MaxEnergy;
+
+PanelCurrency& Counter(House& house, engine::SceneObject& parent, const char* view, CurrencyType type, int adAmount) {
+    engine::SceneObject& o = house.CreateView(view, parent.Handle());
+    auto& counter = o.AddComponent<PanelCurrency>();
+    counter.currencyType = type;
+    counter.adAmount = adAmount;
+    counter.buttonAddCurrency = FindViewPart<engine::UIButton>(o, "AddButton");
+    counter.adButton = FindViewPart<engine::UIButton>(o, "AdButtonPanel/AdButton");
+    counter.textCurrencyAmount = FindViewPart<engine::UIText>(o, "Amount");
+    counter.currencyImage = PartOf(o, "Icon");
+    counter.adButtonPanel = PartOf(o, "AdButtonPanel");
+    return counter;
+}
+
+}  // namespace
+
+void BuildGameScreens(House& house, engine::SceneObject& panelHouse) {
+    PanelCurrency& coins = Counter(house, panelHouse, "PanelCurrencyCoins", CurrencyType::Coins, kCoinsAdAmount);
+    PanelCurrency& energy = Counter(house, panelHouse, "PanelCurrencyEnergy", CurrencyType::Energy, kEnergyAdAmount);
+
+    engine::SceneObject& prompt = house.CreateView("PanelNotEnoughCurrency", panelHouse.Handle());
+    auto& notEnough = prompt.AddComponent<PanelNotEnoughCurrency>();
+    notEnough.content = PartOf(prompt, "Content");
+    notEnough.coinsContent = PartOf(prompt, "Content/CoinsContent");
+    notEnough.energyContent = PartOf(prompt, "Content/EnergyContent");
+    notEnough.getCoinsButton = FindViewPart<engine::UIButton>(prompt, "Content/CoinsContent/GetCoinsButton");
+    notEnough.getEnergyButton = FindViewPart<engine::UIButton>(prompt, "Content/EnergyContent/GetEnergyButton");
+    notEnough.closeButton = FindViewPart<engine::UIButton>(prompt, "Content/CloseButton");
+    notEnough.panelCoins = engine::MakeRef(&coins);
+    notEnough.panelEnergy = engine::MakeRef(&energy);
+}
+
+}  // namespace game
