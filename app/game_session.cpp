@@ -99,7 +99,7 @@ void GameSession::Start() {
     _gameSettings->Start();
     // Before the house starts, so that a house that starts hidden stops it as it would later.
     _sounds->PlaySound(game::SoundType::HouseGameplayMusicLoop, true);
-    game::HouseServices services{_analytics.get(), _sounds.get(), &_ads, &_screens};
+    game::HouseServices services{_analytics.get(), _sounds.get(), &_ads, &_screens, &_lab};
     _engine->LoadScene(
         [&](engine::Scene& scene) { game::BuildHouseScene(scene, _content, services, *_saveStore, *_settings); });
     if (engine::Scene* scene = _engine->CurrentScene())
@@ -112,6 +112,7 @@ void GameSession::Restart() {
     _sounds->StopAll();
     // A relaunch starts the screens afresh; what they keep comes back through the saved game.
     _screens = game::GameScreens();
+    _lab = game::RecordingLabScreens();
     Start();
 }
 

@@ -13,6 +13,7 @@
 #include "game/screens/vibration.h"
 #include "game/services/ad_policy.h"
 #include "game/services/house_screens.h"
+#include "game/services/lab_screens.h"
 #include "game/services/sound_player.h"
 #include "game/world/game_content.h"
 #include "game/world/save_store.h"
@@ -77,6 +78,7 @@ public:
     // The events sent so far; null when they go to the file.
     platform::MemoryAnalyticsService* Analytics() { return _memoryAnalytics; }
     game::SimpleHouseScreens& Screens() { return _screens; }
+    game::RecordingLabScreens& Lab() { return _lab; }
     game::SoundManager& Sounds() { return *_sounds; }
     game::GameSettings& Settings() { return *_gameSettings; }
     // The settings screen's logic, for its view.
@@ -102,6 +104,8 @@ private:
     std::unique_ptr<game::PanelSettingsLogic> _settingsPanel;
     game::RecordingAdPolicy _ads;
     game::GameScreens _screens;
+    // Until the laboratory exists.
+    game::RecordingLabScreens _lab;
     std::unique_ptr<game::ISaveStore> _saveStore;
     core::CapturingLogSink _log;
 };

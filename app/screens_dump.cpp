@@ -1,7 +1,12 @@
 #include "app/screens_dump.h"
 
+#include <cmath>
+
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "game/screens/panel_currency.h"
+#include "game/screens/panel_daily_reward.h"
+#include "game/world/house.h"
 
 namespace app {
 namespace {
@@ -20,8 +25,21 @@ Json Counters(const engine::Scene* scene) {
     return counters;
 }
 
+Json DailyReward(engine::Scene* scene) {
+    const game::PanelDailyReward* panel = scene ? scene->Services().Get<game::PanelDailyReward>().Get() : nullptr;
+    const game::House* house = scene ? scene->Services().Get<game::House>().Get() : nullptr;
+    if (!panel || !house) return Json::object();
+    const double left = panel->SecondsLeft();
+    return {{"day", house->rewardsCollected},
+            {"available", panel->IsRewardAvailable()},
+            {"secondsLeft", left < 0 ? Json(nullptr) : Json(std::round(left))}};
+}
+
 }  // namespace
 
-void DumpScreens(Json& dump, const engine::Scene* scene) { dump["counters"] = Counters(scene); }
+void DumpScreens(Json& dump, engine::Scene* scene) {
+    dump["counters"] = Counters(scene);
+    dump["dailyReward"] = DailyReward(scene);
+}
 
 }  // namespace app

@@ -7,7 +7,7 @@ class Scene;
 
 namespace app {
 
-// The dump's view of the game screens: what the counters show now.
-void DumpScreens(nlohmann::ordered_json& dump, const engine::Scene* scene);
+// The dump's view of the game screens: what the counters show now, the daily reward's calendar.
+void DumpScreens(nlohmann::ordered_json& dump, engine::Scene* scene);
 
 }  // namespace app

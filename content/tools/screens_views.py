@@ -47,7 +47,22 @@ def counter(name,icon,x,label):
                 node("Icon",[rt((-60,0),(100,100)),img("ui_video",ray=False)]),
                 node("Label",[rt((50,0),(150,100)),txt(label,50,[1,1,1,1])])])])])
 
+GIFTS=[("fx_coin","500"),("baby_bunny",""),("fx_energy","50"),("egg_chick",""),("egg_dragon",""),("fx_coin","1000")]
+def gift(i,icon,label):
+    x=(i%3-1)*250; y=-120+(i//3)*300
+    ch=[node("Icon",[rt((0,-20),(150,150)),img(icon,ray=False)])]
+    if label: ch.append(node("Amount",[rt((0,80),(220,70)),txt(label,52,INK)]))
+    ch.append(node("Day",[rt((-75,-100),(70,70)),img(color=[1,0.62,0.3,1],shape="Ellipse",ray=False)],[node("Label",[stretch(),txt(str(i+1),48,[1,1,1,1])])]))
+    ch.append(node("CheckMark",[rt((70,80),(110,110)),img("fx_star",ray=False)]))
+    return node("Gift%d"%(i+1),[rt((x,y),(230,270)),img(color=[1,1,1,1],radius=40,outline=INK,ow=8),{"type":"UIButton"}],ch)
+
 views=[
+ node("PanelDailyReward",[stretch()],[dim(),node("Content",[stretch()],[
+    node("Card",[rt((0,0),(880,1100)),img(color=[0.99,0.93,0.75,1],radius=90,outline=INK,ow=12)],
+      [node("Title",[rt((0,-440),(760,120)),txt("Daily gift",80,INK)])]+[gift(i,*g) for i,g in enumerate(GIFTS)]+[
+       button("TapToCollect",(0,390),(460,150),color=[0.45,0.8,0.42,1],label="Collect",labelSize=64),
+       button("CloseButton",(390,-500),(170,170),image="ui_close")])])]),
+ button("ButtonDailyReward",(-120,330),(170,170),amin=(1,0),color=[1,0.78,0.3,1],children=[node("Icon",[rt((0,0),(120,120)),img("fx_star",ray=False)])]),
  counter("PanelCurrencyCoins","fx_coin",215,"+500"),
  counter("PanelCurrencyEnergy","fx_energy",610,"+200"),
  node("PanelNotEnoughCurrency",[stretch()],[dim(),card((860,760),[

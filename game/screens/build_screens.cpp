@@ -1,9 +1,12 @@
 #include "game/screens/build_screens.h"
 
+#include <string>
+
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/screens/panel_currency.h"
+#include "game/screens/panel_daily_reward.h"
 #include "game/screens/panel_not_enough_currency.h"
 #include "game/world/house.h"
 #include "game/world/overlays/overlay_placement.h"
@@ -38,6 +41,22 @@ PanelCurrency& Counter(House& house, engine::SceneObject& parent, const char* vi
 void BuildGameScreens(House& house, engine::SceneObject& panelHouse) {
     PanelCurrency& coins = Counter(house, panelHouse, "PanelCurrencyCoins", CurrencyType::Coins, kCoinsAdAmount);
     PanelCurrency& energy = Counter(house, panelHouse, "PanelCurrencyEnergy", CurrencyType::Energy, kEnergyAdAmount);
+
+    engine::SceneObject& dailyButton = house.CreateView("ButtonDailyReward", panelHouse.Handle());
+    engine::SceneObject& dailyView = house.CreateView("PanelDailyReward", panelHouse.Handle());
+    auto& daily = dailyView.AddComponent<PanelDailyReward>();
+    daily.content = PartOf(dailyView, "Content");
+    for (int i = 1; i <= 6; ++i) {
+        const std::string gift = "Content/Card/Gift" + std::to_string(i);
+        daily.giftButtons.push_back(FindViewPart<engine::UIButton>(dailyView, gift));
+        daily.giftCheckMark.push_back(PartOf(dailyView, (gift + "/CheckMark").c_str()));
+    }
+    daily.buttonTapToCollect = FindViewPart<engine::UIButton>(dailyView, "Content/Card/TapToCollect");
+    daily.buttonClose = FindViewPart<engine::UIButton>(dailyView, "Content/Card/CloseButton");
+    if (auto* b = dailyButton.GetComponent<engine::UIButton>())
+        b->onClick.Add([ref = engine::MakeRef(&daily)] {
+            if (PanelDailyReward* d = ref.Get()) d->Show();
+        });
 
     engine::SceneObject& prompt = house.CreateView("PanelNotEnoughCurrency", panelHouse.Handle());
     auto& notEnough = prompt.AddComponent<PanelNotEnoughCurrency>();

@@ -135,13 +135,14 @@ void PanelCurrency::PlayAnimation(CurrencyType type, int count, core::Vec3 spawn
         _animatedObjects.push_back(clone.Handle());
         engine::ObjectRef cloneRef = clone.Handle();
         tweens
-            .Value(0, 1, 1.0f,
-                   [cloneRef, from, to](float t) {
-                       if (engine::SceneObject* c = cloneRef.Get())
-                           if (auto* cr = c->GetComponent<engine::RectTransform>())
-                               cr->SetCanvasPosition(from + (to - from) * t);
-                   },
-                   Lifetime())
+            .Value(
+                0, 1, 1.0f,
+                [cloneRef, from, to](float t) {
+                    if (engine::SceneObject* c = cloneRef.Get())
+                        if (auto* cr = c->GetComponent<engine::RectTransform>())
+                            cr->SetCanvasPosition(from + (to - from) * t);
+                },
+                Lifetime())
             .SetDelay(static_cast<float>(i) / 10.0f)
             .OnComplete([this, cloneRef, alive = Lifetime()] {
                 if (!alive.Alive()) return;

@@ -1,15 +1,13 @@
 #include "game/screens/panel_not_enough_currency.h"
 
 #include "engine/loop/engine.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
 #include "game/screens/panel_currency.h"
 #include "game/screens/pop_in.h"
 #include "game/screens/sound_type.h"
+#include "game/screens/ui_world_point.h"
 #include "game/services/ad_policy.h"
 #include "game/services/sound_player.h"
 #include "game/world/house.h"
@@ -18,16 +16,6 @@ namespace game {
 namespace {
 
 constexpr int kEnergyIcons = 5;
-
-// Where an interface object's middle shows in the world, for icons that fly from it.
-core::Vec3 WorldPointOf(const engine::SceneObject& o) {
-    const auto* rect = o.GetComponent<engine::RectTransform>();
-    const engine::Camera* camera = o.GetScene().MainCamera();
-    const engine::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
-    if (!camera || !canvas) return {};
-    const engine::Rect r = rect->CanvasRect();
-    return engine::CanvasToWorld(*camera, *canvas, {r.x + r.width / 2, r.y + r.height / 2});
-}
 
 }  // namespace
 
@@ -72,7 +60,7 @@ void PanelNotEnoughCurrency::OnGetPressed(CurrencyType type) {
     if (!house) return;
     const bool energy = type == CurrencyType::Energy;
     engine::UIButton* pressed = (energy ? getEnergyButton : getCoinsButton).Get();
-    const core::Vec3 from = pressed ? WorldPointOf(pressed->Object()) : core::Vec3{};
+    const core::Vec3 from = pressed ? WorldPointOfUI(pressed->Object()) : core::Vec3{};
     if (house->services.ads)
         house->services.ads->ShowRewardedVideo(
             energy ? AdSource::GetEnergy : AdSource::GetCoins,

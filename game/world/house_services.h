@@ -9,6 +9,7 @@ namespace game {
 class ISoundPlayer;
 class IAdPolicy;
 class IHouseScreens;
+class ILabScreens;
 
 // The screens and services the house calls. All are owned outside the scene and outlive it.
 struct HouseServices {
@@ -16,6 +17,7 @@ struct HouseServices {
     ISoundPlayer* sounds = nullptr;
     IAdPolicy* ads = nullptr;
     IHouseScreens* screens = nullptr;
+    ILabScreens* lab = nullptr;
 };
 
 }  // namespace game

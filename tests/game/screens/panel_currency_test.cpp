@@ -1,3 +1,5 @@
+#include "game/screens/panel_currency.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "fixture/test_world.h"
-#include "game/screens/panel_currency.h"
 #include "game/screens/panel_not_enough_currency.h"
 #include "game/world/house.h"
 
@@ -18,7 +19,8 @@ using testing::ContentBuilder;
 using testing::TestWorld;
 
 struct CurrencyTest : ::testing::Test {
-    TestWorld world{ContentBuilder().Formula("f.bunny", FormulaRarity::Common, true).Room(FormulaRarity::Common).Build()};
+    TestWorld world{
+        ContentBuilder().Formula("f.bunny", FormulaRarity::Common, true).Room(FormulaRarity::Common).Build()};
 
     void SetUp() override { world.Start(); }
 
