@@ -7,7 +7,8 @@ class Scene;
 
 namespace app {
 
-// The dump's view of the game screens: what the counters show now, the daily reward's calendar.
+// The dump's view of the game screens: what the counters show now, the daily reward's calendar
+// and the current room's shop.
 void DumpScreens(nlohmann::ordered_json& dump, engine::Scene* scene);
 
 }  // namespace app

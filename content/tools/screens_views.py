@@ -56,7 +56,30 @@ def gift(i,icon,label):
     ch.append(node("CheckMark",[rt((70,80),(110,110)),img("fx_star",ray=False)]))
     return node("Gift%d"%(i+1),[rt((x,y),(230,270)),img(color=[1,1,1,1],radius=40,outline=INK,ow=8),{"type":"UIButton"}],ch)
 
-views=[
+def shop_views():
+    item=node("PanelShopItem",[rt((0,330),(720,300),(0.5,0)),img(color=[1,1,1,1],radius=60,outline=INK,ow=10),{"type":"UIButton"}],[
+        node("Icon",[rt((-200,0),(230,230)),img("item_cactus",ray=False)]),
+        node("BuyItemPanel",[rt((150,0),(330,150)),img(color=[0.45,0.8,0.42,1],radius=75,outline=INK,ow=8,ray=False)],[
+            node("Coin",[rt((-105,0),(100,100)),img("fx_coin",ray=False)]),
+            node("Price",[rt((40,0),(180,100)),txt("0",64,[1,1,1,1])])]),
+        node("GetItemPanel",[stretch(),img(color=[1,0.62,0.3,1],radius=60,ray=False)],[
+            node("Video",[rt((-250,0),(150,150)),img("ui_video",ray=False)]),
+            node("Text",[rt((70,0),(480,200)),txt("Get 1 RANDOM\nitem for FREE",54,[1,1,1,1])])]),
+        node("NewItem",[rt((300,-110),(110,110)),img("ui_exclamation",ray=False)])])
+    shop=node("PanelShop",[stretch()],[dim(),node("Content",[rt((0,0),(860,1400)),img(color=[0.85,0.95,1,1],radius=90,outline=INK,ow=12)],[
+        node("Title",[rt((0,-600),(700,120)),txt("Shop",84,INK)]),
+        node("Items",[stretch()]),
+        button("CloseButton",(380,-640),(170,170),image="ui_close")])])
+    got=node("PanelShopGotItems",[stretch()],[dim(),card((820,640),[
+        node("Message",[rt((0,-190),(700,120)),txt("Unlocked 1 item",70,INK)])]+[
+        node("Icon%d"%(i+1),[rt(((i-1)*230,40),(200,200)),img("item_cactus",ray=False)]) for i in range(3)]+[
+        button("CloseButton",(360,-280),(170,170),image="ui_close")])])
+    shopButton=button("ButtonShop",(-130,-150),(190,190),amin=(1,1),color=[0.55,0.78,1,1],children=[
+        node("Icon",[rt((0,0),(130,130)),img("item_cactus",ray=False)]),
+        node("ExclamationMark",[rt((70,-70),(90,90)),img("ui_exclamation",ray=False)])])
+    return [shopButton,shop,item,got]
+
+views=shop_views()+[
  node("PanelDailyReward",[stretch()],[dim(),node("Content",[stretch()],[
     node("Card",[rt((0,0),(880,1100)),img(color=[0.99,0.93,0.75,1],radius=90,outline=INK,ow=12)],
       [node("Title",[rt((0,-440),(760,120)),txt("Daily gift",80,INK)])]+[gift(i,*g) for i,g in enumerate(GIFTS)]+[

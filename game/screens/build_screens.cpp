@@ -4,10 +4,13 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/screens/game_screens.h"
 #include "game/screens/panel_currency.h"
 #include "game/screens/panel_daily_reward.h"
 #include "game/screens/panel_not_enough_currency.h"
+#include "game/screens/panel_shop.h"
 #include "game/world/house.h"
 #include "game/world/overlays/overlay_placement.h"
 
@@ -42,6 +45,7 @@ void BuildGameScreens(House& house, engine::SceneObject& panelHouse) {
     PanelCurrency& coins = Counter(house, panelHouse, "PanelCurrencyCoins", CurrencyType::Coins, kCoinsAdAmount);
     PanelCurrency& energy = Counter(house, panelHouse, "PanelCurrencyEnergy", CurrencyType::Energy, kEnergyAdAmount);
 
+    engine::SceneObject& shopButton = house.CreateView("ButtonShop", panelHouse.Handle());
     engine::SceneObject& dailyButton = house.CreateView("ButtonDailyReward", panelHouse.Handle());
     engine::SceneObject& dailyView = house.CreateView("PanelDailyReward", panelHouse.Handle());
     auto& daily = dailyView.AddComponent<PanelDailyReward>();
@@ -58,6 +62,13 @@ void BuildGameScreens(House& house, engine::SceneObject& panelHouse) {
             if (PanelDailyReward* d = ref.Get()) d->Show();
         });
 
+    engine::SceneObject& shopView = house.CreateView("PanelShop", panelHouse.Handle());
+    auto& shop = shopView.AddComponent<PanelShop>();
+    shop.content = PartOf(shopView, "Content");
+    shop.itemsContainer = PartOf(shopView, "Content/Items");
+    shop.closeButton = FindViewPart<engine::UIButton>(shopView, "Content/CloseButton");
+    shop.exclamationMark = PartOf(shopButton, "ExclamationMark");
+
     engine::SceneObject& prompt = house.CreateView("PanelNotEnoughCurrency", panelHouse.Handle());
     auto& notEnough = prompt.AddComponent<PanelNotEnoughCurrency>();
     notEnough.content = PartOf(prompt, "Content");
@@ -68,6 +79,22 @@ void BuildGameScreens(House& house, engine::SceneObject& panelHouse) {
     notEnough.closeButton = FindViewPart<engine::UIButton>(prompt, "Content/CloseButton");
     notEnough.panelCoins = engine::MakeRef(&coins);
     notEnough.panelEnergy = engine::MakeRef(&energy);
+
+    engine::SceneObject& gotView = house.CreateView("PanelShopGotItems", panelHouse.Handle());
+    auto& got = gotView.AddComponent<PanelShopGotItems>();
+    got.content = PartOf(gotView, "Content");
+    got.messageText = FindViewPart<engine::UIText>(gotView, "Content/Message");
+    for (const char* icon : {"Content/Icon1", "Content/Icon2", "Content/Icon3"})
+        got.icons.push_back(FindViewPart<engine::UIImage>(gotView, icon));
+    got.closeButton = FindViewPart<engine::UIButton>(gotView, "Content/CloseButton");
+    shop.panelShopGotItems = engine::MakeRef(&got);
+    shop.panelNotEnoughCurrency = engine::MakeRef(&notEnough);
+    if (auto* screens = dynamic_cast<GameScreens*>(house.services.screens)) screens->shop = engine::MakeRef(&shop);
+    if (auto* b = shopButton.GetComponent<engine::UIButton>())
+        b->onClick.Add([ref = engine::MakeRef(&shop), screens = house.services.screens] {
+            if (PanelShop* s = ref.Get()) s->Show();
+            if (screens) screens->SetShopTutorialFinished(true);
+        });
 }
 
 }  // namespace game

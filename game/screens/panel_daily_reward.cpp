@@ -164,14 +164,29 @@ void PanelDailyReward::Give(House& house, int index) {
                           {CurrencyAnimationType::FlyTo, flyFrom(), amount});
     };
     switch (index) {
-        case 0: earn(CurrencyType::Coins, 500); break;
-        case 1: GiveGrownAnimal(house, FormulaRarity::Common); break;
-        case 2: earn(CurrencyType::Energy, 50); break;
-        case 3: GiveFormulaToGrow(house, FormulaRarity::Common); break;
-        case 4: GiveFormulaToGrow(house, FormulaRarity::Legendary); break;
-        case 5: earn(CurrencyType::Coins, 1000); break;
-        case 6: GiveGrownAnimal(house, FormulaRarity::Legendary); break;
-        default: break;
+        case 0:
+            earn(CurrencyType::Coins, 500);
+            break;
+        case 1:
+            GiveGrownAnimal(house, FormulaRarity::Common);
+            break;
+        case 2:
+            earn(CurrencyType::Energy, 50);
+            break;
+        case 3:
+            GiveFormulaToGrow(house, FormulaRarity::Common);
+            break;
+        case 4:
+            GiveFormulaToGrow(house, FormulaRarity::Legendary);
+            break;
+        case 5:
+            earn(CurrencyType::Coins, 1000);
+            break;
+        case 6:
+            GiveGrownAnimal(house, FormulaRarity::Legendary);
+            break;
+        default:
+            break;
     }
 }
 
@@ -212,9 +227,10 @@ void PanelDailyReward::Close() {
     House* house = GetHouse();
     if (house && house->services.screens) house->services.screens->RefreshDailyRewardButton();
     Object().SetActive(false);
-    const bool labOrBook =
-        house && house->services.lab && (house->services.lab->IsLaboratoryShown() || house->services.lab->IsFormulaBookShown());
-    if (house && house->services.ads && !labOrBook) house->services.ads->UpdateBannerOnAction(BannerActionType::ShowHouse);
+    const bool labOrBook = house && house->services.lab &&
+                           (house->services.lab->IsLaboratoryShown() || house->services.lab->IsFormulaBookShown());
+    if (house && house->services.ads && !labOrBook)
+        house->services.ads->UpdateBannerOnAction(BannerActionType::ShowHouse);
 }
 
 }  // namespace game

@@ -44,7 +44,7 @@ TEST(DailyRewardCalendarTest, OneGiftPerWholeDayAfterThePreviousAndSixInAll) {
         {last, 1, last + 24 * kHour, true},
         {last, 5, last + 30 * 24 * kHour, true},
         {last, 6, last + 30 * 24 * kHour, false},
-        {std::nullopt, 6, last, true},  // the seventh entry of the table
+        {std::nullopt, 6, last, true},   // the seventh entry of the table
         {std::nullopt, 7, last, false},  // a damaged save: no gift at a missing index
         {std::nullopt, -1, last, false},
         {last, 2, last - 2 * kHour, false},  // the clock was set back
