@@ -37,7 +37,8 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
     : _content(std::move(content)),
       _settings(std::move(settings)),
       _audio(std::move(audio)),
-      _soundRandom(options.seed ^ 0x50554e44u) {
+      _soundRandom(options.seed ^ 0x50554e44u),
+      _startInHouse(options.startInHouse) {
     engine::EngineOptions eo;
     eo.seed = options.seed;
     eo.utcStart = options.utcStart;
@@ -99,7 +100,8 @@ void GameSession::Start() {
     _gameSettings->Start();
     // Before the house starts, so that a house that starts hidden stops it as it would later.
     _sounds->PlaySound(game::SoundType::HouseGameplayMusicLoop, true);
-    game::HouseServices services{_analytics.get(), _sounds.get(), &_ads, &_screens, &_lab};
+    _screens.startOnMainMenu = !_startInHouse;
+    game::HouseServices services{_analytics.get(), _sounds.get(), &_ads, &_screens, &_lab, _urls.get()};
     _engine->LoadScene(
         [&](engine::Scene& scene) { game::BuildHouseScene(scene, _content, services, *_saveStore, *_settings); });
     if (engine::Scene* scene = _engine->CurrentScene())

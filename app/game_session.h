@@ -40,6 +40,8 @@ struct SessionOptions {
     // Analytics events appended to analytics.jsonl in dataDir (the desktop game); otherwise kept in
     // memory, where the dump shows them.
     bool analyticsFile = false;
+    // No main menu: every launch starts in the house, as scripts written before it expect.
+    bool startInHouse = false;
 };
 
 // One running game: the engine, the content, the services the game talks to and the game scene.
@@ -107,6 +109,7 @@ private:
     // Until the laboratory exists.
     game::RecordingLabScreens _lab;
     std::unique_ptr<game::ISaveStore> _saveStore;
+    bool _startInHouse = false;
     core::CapturingLogSink _log;
 };
 

@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
     so.utcStart = utcStart;
     so.dataDir = dataDir->string();
     so.saveFile = options->saveFile;
+    so.startInHouse = options->startInHouse;
     so.analyticsFile = !options->headless;
     app::GameSession session(std::move(*content), so, std::move(*settings),
                              options->headless ? nullptr : app::OpenDesktopAudio());

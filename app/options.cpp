@@ -20,6 +20,7 @@ const char* UsageText() {
            "  --timing               print start-up times and peak memory to standard error\n"
            "  --save-file            keep the saved game in gamedata.json in the data folder, not in\n"
            "                         the stored settings\n"
+           "  --start-in-house       no main menu: every launch starts in the house\n"
            "  --help                 show this text\n";
 }
 
@@ -65,6 +66,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             if (!number("--frames", o.quitAfterFrames)) return std::nullopt;
         } else if (a == "--timing") {
             o.timing = true;
+        } else if (a == "--start-in-house") {
+            o.startInHouse = true;
         } else if (a == "--save-file") {
             o.saveFile = true;
         } else if (a == "--help" || a == "-h") {

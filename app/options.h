@@ -19,6 +19,7 @@ struct Options {
     int quitAfterFrames = 0;                // desktop: quit after this many frames (0: run until closed)
     bool timing = false;                    // print the start-up figures to standard error
     bool saveFile = false;                  // the saved game in its own file, not the stored settings
+    bool startInHouse = false;              // no main menu: every launch starts in the house
     bool help = false;
 };
 

@@ -79,7 +79,52 @@ def shop_views():
         node("ExclamationMark",[rt((70,-70),(90,90)),img("ui_exclamation",ray=False)])])
     return [shopButton,shop,item,got]
 
-views=shop_views()+[
+def house_views():
+    green=[0.45,0.8,0.42,1]
+    arrow=lambda name,pos,amin: node(name,[rt(pos,(130,130),amin),img("ui_arrow",ray=False)])
+    buttons=[
+        button("ButtonGrow",(0,-170),(250,250),amin=(0.5,1),color=green,children=[node("Icon",[rt((0,0),(170,170)),img("egg_chick",ray=False)])]),
+        button("ButtonRoom",(340,-150),(190,190),amin=(0,1),color=[1,0.75,0.85,1],children=[node("Icon",[rt((0,0),(130,130)),img("window_round",ray=False)])]),
+        button("ButtonPetBook",(-340,-150),(190,190),amin=(1,1),color=[1,0.85,0.45,1],children=[node("Icon",[rt((0,0),(130,130)),img("baby_bunny",ray=False)])]),
+        button("ButtonRateUs",(-120,520),(170,170),amin=(1,0),color=[1,0.62,0.3,1],children=[node("Icon",[rt((0,0),(110,110)),img("fx_star",ray=False)])]),
+        button("ButtonMoreGames",(-120,710),(170,170),amin=(1,0),color=[0.7,0.6,1,1],children=[node("Icon",[rt((0,0),(110,110)),img("fx_sparkle",ray=False)])]),
+        arrow("GrowAnimalTutorialArrow",(0,-380),(0.5,1)),
+        arrow("ShopTutorialArrow",(-130,-330),(1,1)),
+        arrow("PetBookTutorialArrow",(-340,-330),(1,1))]
+    star=lambda i: node("Star%d"%(i+1),[rt(((i-2)*150,-20),(140,140)),img("fx_star"),{"type":"UIButton"}])
+    rate=node("PanelRateUs",[stretch()],[dim(),card((860,700),[
+        node("Text",[rt((0,-200),(760,120)),txt("Do you like the game?",64,INK)])]+[star(i) for i in range(5)]+[
+        button("RateButton",(0,200),(420,150),color=green,label="Rate",labelSize=64),
+        button("CloseButton",(380,-300),(170,170),image="ui_close")])])
+    msg=node("PanelMessageBox",[stretch()],[dim(),card((860,560),[
+        node("Icon",[rt((0,-140),(180,180)),img("ui_exclamation",ray=False)]),
+        node("Text",[rt((0,80),(760,220)),txt("",60,INK)]),
+        button("CloseButton",(380,-230),(170,170),image="ui_close")])])
+    def room(name,pos,icon,label,color):
+        return button(name,pos,(620,230),color=color,children=[node("Icon",[rt((-200,0),(170,170)),img(icon,ray=False)]),node("Label",[rt((80,0),(380,150)),txt(label,70,INK)])])
+    def offer(name,label,grow,closeName):
+        return node(name,[stretch(),img(color=[0.16,0.12,0.22,0.45])],[node("Card",[rt((0,0),(760,560)),img(color=CREAM,radius=80,outline=INK,ow=12)],[
+            node("Text",[rt((0,-130),(680,180)),txt(label,60,INK)]),
+            button(grow,(0,120),(420,150),color=green,label="Grow",labelSize=64),
+            button(closeName,(340,-240),(160,160),image="ui_close")])])
+    area=node("PanelArea",[stretch()],[dim(),node("Content",[rt((0,0),(860,1100)),img(color=CREAM,radius=90,outline=INK,ow=12)],[
+        node("Title",[rt((0,-450),(700,120)),txt("Rooms",84,INK)]),
+        room("DaycareButton",(0,-220),"baby_chick","Daycare",[0.75,0.95,0.85,1]),
+        room("HomeButton",(0,40),"baby_fox","Home",[1,0.9,0.75,1]),
+        room("DiscoButton",(0,300),"baby_dragon","Disco",[0.85,0.8,1,1]),
+        button("CloseButton",(380,-500),(170,170),image="ui_close")]),
+        offer("PanelGrowRare","No animal lives here yet.\nGrow one!","GrowRareButton","CloseGrowRare"),
+        offer("PanelGrowLegendary","No animal lives here yet.\nGrow one!","GrowLegendaryButton","CloseGrowLegendary")])
+    menu=node("PanelMainMenu",[stretch(),img(color=[0.75,0.92,0.86,1])],[
+        node("Title",[rt((0,-300),(900,200)),txt("Nestling",150,INK)]),
+        node("Chick",[rt((-180,120),(320,320)),img("baby_chick",ray=False)]),
+        node("Bunny",[rt((180,120),(320,320)),img("baby_bunny",ray=False)]),
+        node("PlayButton",[rt((0,520),(520,220)),img(color=green,radius=110,outline=INK,ow=12),{"type":"UIButton"},{"type":"RectMask"}],[
+            node("Shine",[rt((0,0),(90,260)),img(color=[1,1,1,0.45],radius=40,ray=False)]),
+            node("Label",[stretch(),txt("Play",110,[1,1,1,1])])])])
+    return buttons+[area,rate,msg,menu]
+
+views=shop_views()+house_views()+[
  node("PanelDailyReward",[stretch()],[dim(),node("Content",[stretch()],[
     node("Card",[rt((0,0),(880,1100)),img(color=[0.99,0.93,0.75,1],radius=90,outline=INK,ow=12)],
       [node("Title",[rt((0,-440),(760,120)),txt("Daily gift",80,INK)])]+[gift(i,*g) for i,g in enumerate(GIFTS)]+[

@@ -172,8 +172,8 @@ void PanelShop::GetFreeItems() {
     House* house = GetHouse();
     if (!house || !house->services.ads) return;
     const std::size_t count = LockedItemsOfRoom(kMaxFreeItems).size();
-    const std::string text =
-        count < 2 ? std::string("Watch a Video To\nGet 1 Item") : "Watch a Video To\nGet " + std::to_string(count) + " Items";
+    const std::string text = count < 2 ? std::string("Watch a Video To\nGet 1 Item")
+                                       : "Watch a Video To\nGet " + std::to_string(count) + " Items";
     house->services.ads->ShowRewardedVideo(
         AdSource::Show3RandomItems,
         [this, alive = Lifetime()] {

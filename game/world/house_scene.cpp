@@ -97,8 +97,8 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
         engine::SceneObject& foodView = house.CreateView("PanelFood", panelHouse->Handle());
         auto& food = foodView.AddComponent<PanelFood>();
         for (const RoomContent& room : content.rooms) food.AddFoods(house, room.data.roomRarity, room.foods);
-        BuildGameScreens(house, *panelHouse);
         engine::SceneObject& gear = house.CreateView("ButtonSettings", panelHouse->Handle());
+        BuildGameScreens(house, *panelHouse);
         // Last, so that it lies over the rest of the house screen.
         auto& settingsPanel = house.CreateView("PanelSettings", panelHouse->Handle()).AddComponent<PanelSettings>();
         if (auto* button = gear.GetComponent<engine::UIButton>())

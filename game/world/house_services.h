@@ -2,7 +2,8 @@
 
 namespace platform {
 class IAnalyticsService;
-}
+class IUrlOpener;
+}  // namespace platform
 
 namespace game {
 
@@ -18,6 +19,7 @@ struct HouseServices {
     IAdPolicy* ads = nullptr;
     IHouseScreens* screens = nullptr;
     ILabScreens* lab = nullptr;
+    platform::IUrlOpener* urls = nullptr;
 };
 
 }  // namespace game

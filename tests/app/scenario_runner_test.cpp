@@ -35,9 +35,10 @@ struct RunResult {
 // Runs the real binary on a script, in a fresh data folder; dumps are parsed line by line.
 RunResult RunNestling(const std::string& scriptPath, const fs::path& workDir, const std::string& extra = "") {
     fs::create_directories(workDir);
-    std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) + "/bin/nestling' --headless --seed 7 --data-dir '" +
-                      (workDir / "data").string() + "' --screenshot-dir '" + workDir.string() + "' --script '" +
-                      scriptPath + "' " + extra + " 2>'" + (workDir / "stderr.txt").string() + "'";
+    std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) +
+                      "/bin/nestling' --headless --start-in-house --seed 7 --data-dir '" + (workDir / "data").string() +
+                      "' --screenshot-dir '" + workDir.string() + "' --script '" + scriptPath + "' " + extra + " 2>'" +
+                      (workDir / "stderr.txt").string() + "'";
     RunResult run;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return run;
@@ -415,6 +416,8 @@ protected:
         auto content = game::LoadGameContent(std::string(NESTLING_BUILD_DIR) + "/content");
         ASSERT_TRUE(content) << content.error().Text();
         SessionOptions so;
+        so.startInHouse = true;
+        so.startInHouse = true;
         so.seed = 7;
         so.utcStart = core::TicksFromUnixMicros(1'767'225'600'000'000);
         _session =
@@ -490,6 +493,7 @@ TEST(GameSessionAnalytics, TheDesktopSessionAppendsItsEventsToTheDataFolder) {
     auto content = game::LoadGameContent(std::string(NESTLING_BUILD_DIR) + "/content");
     ASSERT_TRUE(content) << content.error().Text();
     SessionOptions so;
+    so.startInHouse = true;
     so.dataDir = dir.string();
     so.analyticsFile = true;
     GameSession session(std::move(*content), so, std::make_unique<platform::MemoryStoredSettings>());

@@ -40,7 +40,8 @@ engine::ObjectDef Cactus(const std::string& id, float x, const std::string& extr
 }
 
 struct ShopTest : ::testing::Test {
-    TestWorld world{ContentBuilder().Formula("f.bunny", FormulaRarity::Common, true).Room(FormulaRarity::Common).Build()};
+    TestWorld world{
+        ContentBuilder().Formula("f.bunny", FormulaRarity::Common, true).Room(FormulaRarity::Common).Build()};
 
     void SetUp() override {
         world.content.rooms[0].items = {Cactus("pot", -3, R"(, "ShopPrice": 150)"),
