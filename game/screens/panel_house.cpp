@@ -86,7 +86,8 @@ void PanelHouse::Awake() {
 void PanelHouse::OnEnable() {
     core::Timers& timers = GetEngine().GetTimers();
     if (_dailyRewardTimer) timers.Cancel(_dailyRewardTimer);
-    _dailyRewardTimer = timers.Every(Lifetime(), 3.0, [this] { UpdateDailyRewardButtonStatus(); }, 1.0);
+    _dailyRewardTimer = timers.Every(
+        Lifetime(), 3.0, [this] { UpdateDailyRewardButtonStatus(); }, 1.0);
 }
 
 void PanelHouse::Update() {

@@ -122,6 +122,8 @@ void PanelShop::LoadItems() {
     if (!house || !camera || !camera->CurrentRoomData) return;
     auto addCard = [&](SavableObject* item) {
         engine::SceneObject& view = house->CreateView("PanelShopItem", itemsContainer);
+        // Named for what it offers, so a script can press a card by its path.
+        view.SetName(item ? item->UniqueId : std::string("FreeItems"));
         if (auto* rect = view.GetComponent<engine::RectTransform>())
             rect->anchoredPosition.y += kCardPitch * static_cast<float>(_cards.size());
         auto& card = view.AddComponent<PanelShopItem>();

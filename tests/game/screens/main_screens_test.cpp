@@ -81,9 +81,9 @@ TEST_F(MainScreensTest, TheMoreGamesButtonAlternatesAndOnlyFourStarsOrMoreOpenTh
     screen().storePages.firstOtherGame = "first.game";
     screen().storePages.secondOtherGame = "second.game";
     for (int i = 0; i < 3; ++i) screen().buttonMoreGames->Click();
-    EXPECT_EQ(world.urls.opened, (std::vector<std::string>{"market://details?id=first.game",
-                                                           "market://details?id=second.game",
-                                                           "market://details?id=first.game"}));
+    EXPECT_EQ(world.urls.opened,
+              (std::vector<std::string>{"market://details?id=first.game", "market://details?id=second.game",
+                                        "market://details?id=first.game"}));
     world.urls.opened.clear();
     PanelRateUs& rate = *Find<PanelRateUs>();
     screen().buttonRateUs->Click();
