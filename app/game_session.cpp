@@ -7,6 +7,7 @@
 #include "ads/views/ad_view_defs.h"
 #include "ads/views/ads_use_examples.h"
 #include "ads/views/simulated_ad_view.h"
+#include "app/screens_dump.h"
 #include "engine/animation/skeleton_cache.h"
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
@@ -63,7 +64,9 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
     : _content(std::move(content)),
       _settings(std::move(settings)),
       _audio(std::move(audio)),
-      _soundRandom(options.seed ^ 0x50554e44u) {
+      _soundRandom(options.seed ^ 0x50554e44u),
+      _startInHouse(options.startInHouse),
+      _firstEggWithoutLaboratory(options.firstEggWithoutLaboratory) {
     engine::EngineOptions eo;
     eo.seed = options.seed;
     eo.utcStart = options.utcStart;
@@ -169,6 +172,14 @@ void GameSession::Frame(double seconds, core::Ticks utcNow) {
             _sounds->SetListenerX(camera->Object().WorldPosition().x);
 }
 
+void GameSession::GrowFirstEgg() {
+    game::House* house = House();
+    if (!house || house->UnlockedFormulas.empty()) return;
+    _lab.laboratoryShown = false;
+    house->AddAnimal(house->UnlockedFormulas.front(), true);
+    _screens.ShowHouseScreen();
+}
+
 game::House* GameSession::House() const {
     engine::Scene* scene = _engine->CurrentScene();
     return scene ? scene->Services().Get<game::House>().Get() : nullptr;
@@ -178,7 +189,9 @@ void GameSession::Start() {
     _gameSettings->Start();
     // Before the house starts, so that a house that starts hidden stops it as it would later.
     _sounds->PlaySound(game::SoundType::HouseGameplayMusicLoop, true);
-    game::HouseServices services{_analytics.get(), _sounds.get(), &_adPolicy, &_screens};
+    _screens.startOnMainMenu = !_startInHouse;
+    if (_firstEggWithoutLaboratory) _lab.onLaboratoryTutorial = [this] { GrowFirstEgg(); };
+    game::HouseServices services{_analytics.get(), _sounds.get(), &_adPolicy, &_screens, &_lab, _urls.get()};
     _engine->LoadScene([&](engine::Scene& scene) {
         game::BuildHouseScene(scene, _content, services, *_saveStore, *_settings);
         _adModule->AttachTo(scene);
@@ -199,7 +212,8 @@ void GameSession::Restart() {
     _sounds->StopAll();
     // A relaunch starts the screens afresh; what they keep comes back through the saved game. The ad
     // module lives as long as the process, so a relaunch makes it anew too.
-    _screens = game::SimpleHouseScreens();
+    _screens = game::GameScreens();
+    _lab = game::RecordingLabScreens();
     MakeAdModule();
     Start();
 }
@@ -277,6 +291,7 @@ std::string GameSession::DumpJson() {
                              {"Unlocked", s->state.Unlocked}});
         }
     j["items"] = items;
+    DumpScreens(j, scene);
     j["openScreens"] = _screens.OpenScreens();
     Json log = Json::array();
     for (const auto& line : _log.Take())

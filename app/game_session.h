@@ -10,12 +10,14 @@
 #include "core/random.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/loop/engine.h"
+#include "game/screens/game_screens.h"
 #include "game/screens/game_settings.h"
 #include "game/screens/panel_settings_logic.h"
 #include "game/screens/sound_manager.h"
 #include "game/screens/vibration.h"
 #include "game/services/ad_policy.h"
 #include "game/services/house_screens.h"
+#include "game/services/lab_screens.h"
 #include "game/services/sound_player.h"
 #include "game/world/game_content.h"
 #include "game/world/save_store.h"
@@ -46,6 +48,11 @@ struct SessionOptions {
     platform::ads::FillMode adsFill = platform::ads::FillMode::Always;
     platform::ads::RewardTiming adsReward = platform::ads::RewardTiming::OnClose;
     double adsRewardDelaySeconds = 0;
+    // No main menu: every launch starts in the house, as scripts written before it expect.
+    bool startInHouse = false;
+    // Until the laboratory exists, its first-time visit grows the first egg at once, so that a
+    // player pressing Play in a new game finds an egg in the house (the desktop game).
+    bool firstEggWithoutLaboratory = false;
 };
 
 // One running game: the engine, the content, the services the game talks to and the game scene.
@@ -84,6 +91,7 @@ public:
     // The events sent so far; null when they go to the file.
     platform::MemoryAnalyticsService* Analytics() { return _memoryAnalytics; }
     game::SimpleHouseScreens& Screens() { return _screens; }
+    game::RecordingLabScreens& Lab() { return _lab; }
     game::SoundManager& Sounds() { return *_sounds; }
     game::GameSettings& Settings() { return *_gameSettings; }
     // The settings screen's logic, for its view.
@@ -140,8 +148,13 @@ private:
     };
     AudibleMasterVolume _volume;
     engine::ObjectRef _adsUseExamples;
-    game::SimpleHouseScreens _screens;
+    game::GameScreens _screens;
+    // Until the laboratory exists.
+    game::RecordingLabScreens _lab;
     std::unique_ptr<game::ISaveStore> _saveStore;
+    bool _startInHouse = false;
+    bool _firstEggWithoutLaboratory = false;
+    void GrowFirstEgg();
     core::CapturingLogSink _log;
 };
 

@@ -156,6 +156,8 @@ int main(int argc, char** argv) {
     so.utcStart = utcStart;
     so.dataDir = dataDir->string();
     so.saveFile = options->saveFile;
+    so.startInHouse = options->startInHouse;
+    so.firstEggWithoutLaboratory = !options->headless;
     so.analyticsFile = !options->headless;
     so.adsFill = options->adsFill;
     so.adsReward = options->adsReward;

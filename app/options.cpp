@@ -26,6 +26,7 @@ const char* UsageText() {
            "                         or sometimes (three loads in four, by the seed)\n"
            "  --ads-reward WHEN      a watched video's reward comes: on-close (default), never, or\n"
            "                         late:MS (MS milliseconds after the close)\n"
+           "  --start-in-house       no main menu: every launch starts in the house\n"
            "  --help                 show this text\n";
 }
 
@@ -96,6 +97,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             if (!number("--frames", o.quitAfterFrames)) return std::nullopt;
         } else if (a == "--timing") {
             o.timing = true;
+        } else if (a == "--start-in-house") {
+            o.startInHouse = true;
         } else if (a == "--save-file") {
             o.saveFile = true;
         } else if (a == "--ads-fill") {

@@ -27,6 +27,7 @@ struct Options {
     platform::ads::FillMode adsFill = platform::ads::FillMode::Always;
     platform::ads::RewardTiming adsReward = platform::ads::RewardTiming::OnClose;
     double adsRewardDelaySeconds = 0;
+    bool startInHouse = false;  // no main menu: every launch starts in the house
     bool help = false;
 };
 

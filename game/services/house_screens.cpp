@@ -9,6 +9,11 @@ void SimpleHouseScreens::ShowHouseScreen() {
     calls.push_back("ShowHouseScreen");
 }
 
+void SimpleHouseScreens::HideHouseScreen() {
+    houseScreenShown = false;
+    calls.push_back("HideHouseScreen");
+}
+
 void SimpleHouseScreens::HideFormulaBook() {
     formulaBookOpen = false;
     calls.push_back("HideFormulaBook");

@@ -29,6 +29,7 @@ public:
     virtual void SetShownPetRecipeTutorial(bool value) = 0;
 
     virtual void ShowHouseScreen() = 0;
+    virtual void HideHouseScreen() = 0;
     virtual void HideFormulaBook() = 0;
     virtual bool IsFormulaBookOpen() const = 0;
     virtual void ShowPetBookTutorialArrow() = 0;
@@ -65,6 +66,7 @@ public:
     void SetShownPetRecipeTutorial(bool v) override { shownPetRecipeTutorial = v; }
 
     void ShowHouseScreen() override;
+    void HideHouseScreen() override;
     void HideFormulaBook() override;
     bool IsFormulaBookOpen() const override { return formulaBookOpen; }
     void ShowPetBookTutorialArrow() override;

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "game/screens/build_screens.h"
 #include "game/screens/panel_settings.h"
 #include "game/services/analytics_manager.h"
 #include "game/world/developed_stage.h"
@@ -97,6 +98,7 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
         auto& food = foodView.AddComponent<PanelFood>();
         for (const RoomContent& room : content.rooms) food.AddFoods(house, room.data.roomRarity, room.foods);
         engine::SceneObject& gear = house.CreateView("ButtonSettings", panelHouse->Handle());
+        BuildGameScreens(house, *panelHouse);
         // Last, so that it lies over the rest of the house screen.
         auto& settingsPanel = house.CreateView("PanelSettings", panelHouse->Handle()).AddComponent<PanelSettings>();
         if (auto* button = gear.GetComponent<engine::UIButton>())

@@ -20,9 +20,10 @@ std::vector<Json> Dumps(const std::string& scenario, const std::string& name) {
     const fs::path dir = fs::temp_directory_path() / ("nestling-ads-tests-" + std::to_string(getpid())) / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) + "/bin/nestling' --headless --seed 7 --data-dir '" +
-                            dir.string() + "' --script '" + std::string(NESTLING_SOURCE_DIR) + "/tests/scenarios/" +
-                            scenario + "' 2>/dev/null";
+    const std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) +
+                            "/bin/nestling' --headless --start-in-house --seed 7 --data-dir '" + dir.string() +
+                            "' --script '" + std::string(NESTLING_SOURCE_DIR) + "/tests/scenarios/" + scenario +
+                            "' 2>/dev/null";
     std::vector<Json> dumps;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return dumps;

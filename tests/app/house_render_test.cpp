@@ -18,6 +18,7 @@ TEST(HouseRenderSmokeTest, TheHouseDrawsARoomWithNestsAndEggs) {
     auto content = game::LoadGameContent(contentDir);
     ASSERT_TRUE(content) << content.error().Text();
     SessionOptions so;
+    so.startInHouse = true;
     so.utcStart = core::TicksFromUnixMicros(1'767'225'600'000'000);
     GameSession session(std::move(*content), so, std::make_unique<platform::MemoryStoredSettings>());
     session.Start();

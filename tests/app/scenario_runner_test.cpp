@@ -33,9 +33,11 @@ struct RunResult {
 };
 
 // Runs the real binary on a script, in a fresh data folder; dumps are parsed line by line.
-RunResult RunNestling(const std::string& scriptPath, const fs::path& workDir, const std::string& extra = "") {
+RunResult RunNestling(const std::string& scriptPath, const fs::path& workDir, const std::string& extra = "",
+                      bool startInHouse = true) {
     fs::create_directories(workDir);
-    std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) + "/bin/nestling' --headless --seed 7 --data-dir '" +
+    std::string cmd = "'" + std::string(NESTLING_BUILD_DIR) + "/bin/nestling' --headless " +
+                      (startInHouse ? "--start-in-house " : "") + "--seed 7 --data-dir '" +
                       (workDir / "data").string() + "' --screenshot-dir '" + workDir.string() + "' --script '" +
                       scriptPath + "' " + extra + " 2>'" + (workDir / "stderr.txt").string() + "'";
     RunResult run;
@@ -492,6 +494,8 @@ protected:
         auto content = game::LoadGameContent(std::string(NESTLING_BUILD_DIR) + "/content");
         ASSERT_TRUE(content) << content.error().Text();
         SessionOptions so;
+        so.startInHouse = true;
+        so.startInHouse = true;
         so.seed = 7;
         so.utcStart = core::TicksFromUnixMicros(1'767'225'600'000'000);
         _session =
@@ -568,6 +572,7 @@ TEST(GameSessionAnalytics, TheDesktopSessionAppendsItsEventsToTheDataFolder) {
     auto content = game::LoadGameContent(std::string(NESTLING_BUILD_DIR) + "/content");
     ASSERT_TRUE(content) << content.error().Text();
     SessionOptions so;
+    so.startInHouse = true;
     so.dataDir = dir.string();
     so.analyticsFile = true;
     GameSession session(std::move(*content), so, std::make_unique<platform::MemoryStoredSettings>());
@@ -580,6 +585,38 @@ TEST(GameSessionAnalytics, TheDesktopSessionAppendsItsEventsToTheDataFolder) {
     ASSERT_TRUE(std::getline(in, line));
     EXPECT_EQ(Json::parse(line), Json::parse(R"({"event":"coins_spent","parameters":{"sink":"Lamp","amount":5}})"));
     EXPECT_EQ(Json::parse(session.DumpJson())["analytics"], Json::array()) << "the file's events are not dumped";
+}
+
+TEST(ScenarioEndToEnd, ANewGameFromTheMainMenuCollectsTwoDailyGiftsBuysInTheShopAndKeepsItAll) {
+    RunResult run = RunNestling(Scenario("main_menu_to_shop.txt"), WorkDir("menu"), "", false);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 4u);
+    const Json& menu = run.dumps[0];
+    EXPECT_EQ(menu["openScreens"], Json::array({"PanelMainMenu"}));
+    EXPECT_EQ(menu["dailyReward"], (Json{{"day", 0}, {"available", true}, {"secondsLeft", 0.0}}));
+
+    const Json& firstDay = run.dumps[1];
+    EXPECT_EQ(firstDay["coins"], 500);
+    EXPECT_EQ(firstDay["counters"], (Json{{"coins", 500}, {"energy", 20}})) << "the icons have landed";
+    EXPECT_EQ(firstDay["dailyReward"]["available"], false);
+    EXPECT_EQ(firstDay["analytics"].back(), Json::array({"dailyreward_collected", {{"day_idx", 1}}}));
+
+    const Json& bought = run.dumps[2];
+    ASSERT_EQ(bought["animals"].size(), 2u);
+    EXPECT_EQ(bought["animals"][1]["stage"], 4) << "the second gift is a grown animal";
+    EXPECT_EQ(bought["dailyReward"]["day"], 2);
+    EXPECT_EQ(bought["coins"], 350);
+    EXPECT_EQ(bought["shop"], Json::array({{{"id", "item.daycare.cactus"}, {"price", 150}, {"unlocked", true}}}));
+    EXPECT_EQ(bought["analytics"].back(), Json::array({"coins_spent", {{"sink", "Cactus"}, {"amount", 150}}}));
+
+    const Json& relaunched = run.dumps[3];
+    for (const char* key : {"coins", "energy", "counters", "shop"}) EXPECT_EQ(relaunched[key], bought[key]) << key;
+    ASSERT_EQ(relaunched["animals"].size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+        for (const char* key : {"formula", "stage", "nest"})
+            EXPECT_EQ(relaunched["animals"][i][key], bought["animals"][i][key]) << i << " " << key;
+    EXPECT_EQ(relaunched["dailyReward"]["day"], 2);
+    EXPECT_EQ(relaunched["openScreens"].back(), "PanelMainMenu") << "every launch begins on the menu";
 }
 
 }  // namespace

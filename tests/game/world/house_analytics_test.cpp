@@ -52,8 +52,9 @@ TEST_F(HouseAnalyticsTest, ANewAnimalLogsTheAreaItTakesTheCameraToExceptTheDayca
     house().AddAnimal(formula("f.unicorn"), true);
     house().AddAnimal(formula("f.fox"), true);
     house().AddAnimal(formula("f.fox"), false);  // restored from a save: no move, no event
-    EXPECT_EQ(world.analytics.Lines(),
-              (std::vector<std::string>{"current_area_changed name=disco", "current_area_changed name=home"}));
+    // The second animal ever opens the rating prompt.
+    EXPECT_EQ(world.analytics.Lines(), (std::vector<std::string>{"current_area_changed name=disco", "rateus_popup",
+                                                                 "current_area_changed name=home"}));
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "game/screens/game_screens.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene_object.h"
+#include "game/screens/panel_currency.h"
+#include "game/screens/panel_house.h"
+#include "game/screens/panel_rate_us.h"
+#include "game/screens/panel_shop.h"
+
+namespace game {
+
+void GameScreens::ShowHouseScreen() {
+    SimpleHouseScreens::ShowHouseScreen();
+    if (PanelHouse* h = house.Get()) h->Show();
+}
+
+void GameScreens::HideHouseScreen() {
+    SimpleHouseScreens::HideHouseScreen();
+    if (PanelHouse* h = house.Get()) h->Hide();
+}
+
+void GameScreens::ShowReviewPrompt() {
+    SimpleHouseScreens::ShowReviewPrompt();
+    if (PanelRateUs* r = rateUs.Get()) r->Show();
+}
+
+void GameScreens::RefreshDailyRewardButton() {
+    SimpleHouseScreens::RefreshDailyRewardButton();
+    if (PanelHouse* h = house.Get()) h->UpdateDailyRewardButtonStatus();
+}
+
+void GameScreens::RefreshCurrencyDisplays(float delaySeconds) {
+    SimpleHouseScreens::RefreshCurrencyDisplays(delaySeconds);
+    PanelCurrency::UpdateAllPanels(delaySeconds);
+}
+
+void GameScreens::FlyCurrencyIcons(CurrencyType type, core::Vec3 from, int count) {
+    SimpleHouseScreens::FlyCurrencyIcons(type, from, count);
+    PanelCurrency::PlayAnimations(type, count, from);
+}
+
+void GameScreens::ShowShopAttentionMark() {
+    SimpleHouseScreens::ShowShopAttentionMark();
+    if (PanelShop* s = shop.Get())
+        if (engine::SceneObject* mark = s->exclamationMark.Get()) mark->SetActive(true);
+}
+
+void GameScreens::RefreshShopAttentionMark() {
+    SimpleHouseScreens::RefreshShopAttentionMark();
+    if (PanelShop* s = shop.Get()) s->UpdateExclamationMark();
+}
+
+std::vector<std::string> GameScreens::OpenScreens() const {
+    std::vector<std::string> open = SimpleHouseScreens::OpenScreens();
+    const engine::SceneObject* canvas = sceneScreens.Get();
+    if (!canvas) return open;
+    // The real rating prompt keeps the name the dump has always used, and is open only while shown.
+    if (const PanelRateUs* r = rateUs.Get()) {
+        const auto at = std::find(open.begin(), open.end(), "PanelReview");
+        if (!r->IsShown() && at != open.end())
+            open.erase(at);
+        else if (r->IsShown() && at == open.end())
+            open.push_back("PanelReview");
+    }
+    // The real screens that are showing, by their view's name.
+    for (const char* name :
+         {"PanelMainMenu", "PanelHouse/PanelDailyReward", "PanelHouse/PanelShop", "PanelHouse/PanelShopGotItems",
+          "PanelHouse/PanelNotEnoughCurrency", "PanelHouse/PanelArea", "PanelHouse/PanelMessageBox"})
+        if (const engine::SceneObject* o = canvas->Find(name); o && o->ActiveInHierarchy()) {
+            const std::string path = name;
+            open.push_back(path.substr(path.rfind('/') + 1));
+        }
+    return open;
+}
+
+}  // namespace game

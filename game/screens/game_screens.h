@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/scene/object_ref.h"
+#include "game/services/house_screens.h"
+
+namespace game {
+
+class PanelShop;
+class PanelHouse;
+class PanelRateUs;
+
+// The screens the house talks to, reached through the real ones once the scene has them (the
+// counters, the shop, the house screen, the rating prompt); the flags stay here, where the save
+// finds them.
+class GameScreens : public SimpleHouseScreens {
+public:
+    void ShowHouseScreen() override;
+    void HideHouseScreen() override;
+    void ShowReviewPrompt() override;
+    void RefreshDailyRewardButton() override;
+    void RefreshCurrencyDisplays(float delaySeconds) override;
+    void FlyCurrencyIcons(CurrencyType type, core::Vec3 from, int count) override;
+    void ShowShopAttentionMark() override;
+    void RefreshShopAttentionMark() override;
+    std::vector<std::string> OpenScreens() const override;
+
+    // A launch begins on the main menu; without, straight in the house (scripts written before it).
+    bool startOnMainMenu = false;
+    // Set when the scene's screens are built.
+    engine::Ref<PanelShop> shop;
+    engine::Ref<PanelHouse> house;
+    engine::Ref<PanelRateUs> rateUs;
+    engine::ObjectRef sceneScreens;  // the canvas they live on
+};
+
+}  // namespace game
