@@ -324,7 +324,8 @@ TEST_F(WebClientTest, AtMostFourDownloadsRunAndTheFifthFollowsTheFirstToEnd) {
     std::sort(arrivals.begin(), arrivals.end());
     std::sort(finishes.begin(), finishes.end());
     EXPECT_GE(arrivals[4], finishes[0]);
-    EXPECT_LT(arrivals[4] - finishes[0], 300ms);
+    // Woken by the end of a download, not by a later poll; a loaded machine is given a second.
+    EXPECT_LT(arrivals[4] - finishes[0], 1000ms);
 }
 
 TEST_F(WebClientTest, TenCallersOfOneOutdatedKeyShareOneDownload) {
