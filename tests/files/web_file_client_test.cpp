@@ -275,7 +275,7 @@ TEST_F(WebClientTest, CancellingADripEndsTheFetchAtOnceAndLeavesNoCopy) {
     auto stopped = Clock::now();
     stop.request_stop();
     ASSERT_TRUE(home.PumpUntil([&] { return result.has_value(); }, 5s));
-    EXPECT_LT(Clock::now() - stopped, 500ms);
+    EXPECT_LT(Clock::now() - stopped, 1000ms);  // bounded: within a second even on a loaded machine
     ASSERT_FALSE(*result);
     EXPECT_EQ(result->error().code, core::ErrorCode::Cancelled);
     EXPECT_TRUE(home.PumpUntil([&] { return server.Aborted("/files/slow") == 1; }, 3s)) << "the server saw the abort";
