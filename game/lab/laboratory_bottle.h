@@ -16,7 +16,7 @@ public:
 
     struct Layer {
         FormulaFeature feature = FormulaFeature::Agile;
-        float bottom = 0;        // world height of the layer's rectangle
+        float bottom = 0;  // world height of the layer's rectangle
         float scaleY = fluidMinHeight;
         float Top() const { return bottom + scaleY * worldUnitsPerFillScale; }
     };

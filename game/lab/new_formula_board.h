@@ -15,14 +15,14 @@ public:
     struct Piece {
         int id = 0;
         NewFormulaElementType type = NewFormulaElementType::Candy;
-        int cell = -1;              // -1 while held
+        int cell = -1;                // -1 while held
         int tutorialTargetCell = -1;  // the only cell it may be dropped on, or -1
     };
 
     // What a release did.
     struct Release {
         bool merged = false;
-        bool unlocked = false;         // three recipes met: the formula is discovered
+        bool unlocked = false;          // three recipes met: the formula is discovered
         std::optional<Piece> produced;  // the new piece of a merge that did not unlock
         core::Vec2 mergeAt;             // the merged cells' average position
     };

@@ -32,6 +32,8 @@ public:
     // `onComplete` runs on the main thread, and only if the video was watched to the end.
     virtual void ShowRewardedVideo(AdSource source, std::function<void()> onComplete, const std::string& text,
                                    bool showMessage) = 0;
+    // A full-screen ad at a moment of the game; the policy's cool-down decides whether it shows.
+    virtual void ShowInterstitial(AdSource source) { static_cast<void>(source); }
 };
 
 class RecordingAdPolicy : public IAdPolicy {
@@ -41,6 +43,8 @@ public:
                            bool showMessage) override;
     // Finishes the latest offered video as watched.
     bool CompleteRewardedVideo();
+    void ShowInterstitial(AdSource source) override { interstitials.push_back(source); }
+    std::vector<AdSource> interstitials;
 
     std::vector<BannerActionType> bannerActions;
     std::vector<AdSource> offers;
