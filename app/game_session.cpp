@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/lab_scenario.h"
 #include "engine/animation/skeleton_cache.h"
 #include "engine/loop/engine.h"
 #include "engine/render/camera.h"
@@ -204,6 +205,7 @@ std::string GameSession::DumpJson() {
         }
     }
     j["analytics"] = analytics;
+    if (scene) AddLabDump(*scene, j);
     return j.dump();
 }
 

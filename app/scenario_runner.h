@@ -15,10 +15,23 @@ class IFrameWriter;
 
 // One line of a scenario script.
 struct ScenarioCommand {
-    enum class Kind { Advance, WallClock, Spawn, Tap, Drag, Feed, FocusLost, FocusGained, Restart, Dump, Screenshot };
+    enum class Kind {
+        Advance,
+        WallClock,
+        Spawn,
+        Tap,
+        Drag,
+        Feed,
+        FocusLost,
+        FocusGained,
+        Restart,
+        Dump,
+        Screenshot,
+        Hold
+    };
     Kind kind;
     int line = 0;
-    double seconds = 0;
+    double seconds = 0;  // Advance, WallClock; Hold: how long the press lasts
     std::string target;  // Spawn: formula id; Tap/Drag: the pressed target; Screenshot: the file
     std::string to;      // Drag: where it is released
     int animal = 0;      // Feed: the animal's number in the house, from 0

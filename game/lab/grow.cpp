@@ -24,7 +24,9 @@ std::string CellImage(const GrowFormula& formula, int stage) {
 }
 }  // namespace
 
-float Grow::CellRadius(int stage) { return stage >= kCellStages - 1 ? 0.95f : 0.45f + 0.12f * static_cast<float>(stage); }
+float Grow::CellRadius(int stage) {
+    return stage >= kCellStages - 1 ? 0.95f : 0.45f + 0.12f * static_cast<float>(stage);
+}
 
 void Grow::Awake() {
     GetScene().Services().Set<Grow>(engine::MakeRef(this));
@@ -116,7 +118,7 @@ void Grow::SpawnAnimalAtStage(int stage, core::Vec3 position) {
             house->services.ads->ShowInterstitial(AdSource::CellsMerge);
         if (house && house->services.sounds)
             house->services.sounds->PlaySound(stage == kCellStages - 1 ? SoundType::EggCreated
-                                                                        : SoundType::CombineYolkAndCreatures);
+                                                                       : SoundType::CombineYolkAndCreatures);
         return;
     }
     OnGrowingComplete();

@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "engine/scene/object_def.h"
 #include "game/lab/grow.h"
+#include "game/lab/lab_content_checks.h"
 #include "game/lab/lab_parts.h"
 #include "game/lab/panel_formula.h"
 #include "game/lab/panel_grow.h"
@@ -35,6 +36,7 @@ engine::SceneObject& Part(engine::Scene& scene, engine::SceneObject& canvas, con
 }  // namespace
 
 void BuildLabScreens(engine::Scene& scene, const GameContent& content, House& house) {
+    CheckLabContent(content.catalogue);
     engine::SceneObject& canvas = MakeView(scene, content, "LabCanvas", nullptr);
     auto houseRef = engine::MakeRef(&house);
 

@@ -172,9 +172,8 @@ void PanelFormula::LoadCards() {
     if (!house || !house->allFormulasContainer) return;
     engine::SceneObject* list = Object().Find("Content/Cards");
     for (const GrowFormula& f : house->allFormulasContainer->formulas) {
-        if (f.Rarity != selectedRarity ||
-            std::find(house->UnlockedFormulas.begin(), house->UnlockedFormulas.end(), &f) ==
-                house->UnlockedFormulas.end())
+        if (f.Rarity != selectedRarity || std::find(house->UnlockedFormulas.begin(), house->UnlockedFormulas.end(),
+                                                    &f) == house->UnlockedFormulas.end())
             continue;
         auto animals = house->GetAnimalByFormula(&f);
         const bool grownUp = animals.size() == 1 && animals[0]->DevelopedStage() &&
@@ -183,6 +182,7 @@ void PanelFormula::LoadCards() {
         _cards.push_back(&f);
         if (list) {
             engine::SceneObject& card = house->CreateView("PanelFormulaElement", list->Handle());
+            card.SetName("Card " + f.UniqueId);
             if (auto* r = card.GetComponent<engine::RectTransform>())
                 r->anchoredPosition = {(static_cast<float>(_cards.size()) - 1) * kCardStep - kCardStep, 0};
             SetupFormulaCard(card, &f, *house);

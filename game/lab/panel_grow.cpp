@@ -65,7 +65,8 @@ void PanelGrow::Show() {
         house->HideHouse();
         if (house->services.ads) house->services.ads->UpdateBannerOnAction(BannerActionType::ShowGrowScreen);
     }
-    for (const char* p : {"Presentation/Box/CollectButton", "Presentation/Box/MultiplyButton"}) ShowPart(Object(), p, true);
+    for (const char* p : {"Presentation/Box/CollectButton", "Presentation/Box/MultiplyButton"})
+        ShowPart(Object(), p, true);
     for (const char* p : {"Presentation/Box/GrowAnimation", "Presentation/Box/Content", "Presentation/Confetti"})
         ShowPart(Object(), p, false);
     LayOutPlayArea();
@@ -145,7 +146,8 @@ void PanelGrow::ShowCollectAnimal(const GrowFormula* formula) {
     SetPartImage(Object(), "Presentation/Box/EggContainer", formula->Template.egg.image);
     ShowPart(Object(), "Presentation", true);
     ShowPart(Object(), "BottomBar/BottleButton", false);
-    for (const char* p : {"Presentation/Box/CollectButton", "Presentation/Box/MultiplyButton"}) ShowPart(Object(), p, true);
+    for (const char* p : {"Presentation/Box/CollectButton", "Presentation/Box/MultiplyButton"})
+        ShowPart(Object(), p, true);
     ShowPart(Object(), "Presentation/Box/Content", false);
     ShowPart(Object(), "Presentation/Box/GrowAnimation", true);
     if (engine::SceneObject* anim = Object().Find("Presentation/Box/GrowAnimation")) PopIn(*anim);
@@ -157,7 +159,8 @@ void PanelGrow::ShowCollectAnimal(const GrowFormula* formula) {
         s.PlaySound(SoundType::CreatureCreationReplayStage4, false, 2.7f);
     }
     After(kShowEggDelay, [this] { ShowEgg(); });
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance(GetScene())) analytics->LogCellsGrowed(formula->Name());
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance(GetScene()))
+        analytics->LogCellsGrowed(formula->Name());
     if (house && house->services.ads) house->services.ads->UpdateBannerOnAction(BannerActionType::ShowCollectEgg);
 }
 
@@ -183,8 +186,7 @@ void PanelGrow::Update() {
     SetPartText(Object(), "BottomBar/BottleButton/Count", std::to_string(_bottle.CellsInTheBottle()));
     const bool hasAnimals = house && house->AnimalCount() > 0;
     SetButtonInteractable(Object(), "BottomBar/SpawnAllButton", hasAnimals || _bottle.TotalSpawnedCells() > 1);
-    ShowPart(Object(), "BottomBar/TutorialArrow",
-             !hasAnimals && _bottle.TotalSpawnedCells() <= 1 && !IsPresenting());
+    ShowPart(Object(), "BottomBar/TutorialArrow", !hasAnimals && _bottle.TotalSpawnedCells() <= 1 && !IsPresenting());
 
     // The hand swings to and fro; the segment under it is the multiplier.
     _wheelHand += static_cast<float>(_wheelHandDirection) * kWheelHandSpeed * dt;
@@ -214,7 +216,8 @@ void PanelGrow::OnCollect() {
     engine::SceneObject* button = Object().Find("Presentation/Box/CollectButton");
     house->AddCurrency(CurrencyType::Coins, _rewardAmount, CurrencySources::new_animal_grown,
                        {CurrencyAnimationType::FlyTo, button ? button->WorldPosition() : core::Vec3{}, _rewardAmount});
-    for (const char* p : {"Presentation/Box/CollectButton", "Presentation/Box/MultiplyButton"}) ShowPart(Object(), p, false);
+    for (const char* p : {"Presentation/Box/CollectButton", "Presentation/Box/MultiplyButton"})
+        ShowPart(Object(), p, false);
     After(kFinishDelay, [this] { Finish(); });
     if (house->services.ads) house->services.ads->ShowInterstitial(AdSource::CollectEgg);
 }

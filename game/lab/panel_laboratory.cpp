@@ -48,7 +48,8 @@ void PanelLaboratory::Bind() {
         }
         engine::SceneObject* buttonObject = view.Find("FeatureButton" + std::to_string(i));
         if (!buttonObject) buttonObject = &GetScene().CreateObject("FeatureButton" + std::to_string(i), &view);
-        _buttons[static_cast<std::size_t>(i)] = engine::MakeRef(&buttonObject->AddComponent<LaboratoryFeatureButton>(feature));
+        _buttons[static_cast<std::size_t>(i)] =
+            engine::MakeRef(&buttonObject->AddComponent<LaboratoryFeatureButton>(feature));
         if (house && house->allFormulasContainer)
             SetPartImage(*buttonObject, "Icon", house->allFormulasContainer->GetElementIcon(feature).Icon);
     }
@@ -152,8 +153,7 @@ std::optional<FormulaFeature> PanelLaboratory::ArrowFeature() const {
     if (elements.size() == 1) return elements[0];
     const auto& layers = _bottle.Layers();
     const bool firstStillFilling =
-        layers.empty() ||
-        (layers.size() == 1 && CalculateTotalBottleFill() < 0.65f * LaboratoryBottle::maxFillHeight);
+        layers.empty() || (layers.size() == 1 && CalculateTotalBottleFill() < 0.65f * LaboratoryBottle::maxFillHeight);
     return firstStillFilling ? elements[0] : elements[1];
 }
 
@@ -248,7 +248,8 @@ void PanelLaboratory::SyncLayers(float dt) {
         if (!layer) continue;
         if (auto* r = RectOf(layer)) {
             r->anchoredPosition = {0, -layers[i].bottom * kPixelsPerFill};
-            r->sizeDelta = {r->sizeDelta.x, layers[i].scaleY * LaboratoryBottle::worldUnitsPerFillScale * kPixelsPerFill};
+            r->sizeDelta = {r->sizeDelta.x,
+                            layers[i].scaleY * LaboratoryBottle::worldUnitsPerFillScale * kPixelsPerFill};
         }
         // A new layer takes the colour of the one below it and turns to its own over a second.
         _layerFade[i] = std::min(kLayerFadeSeconds, _layerFade[i] + dt);
@@ -340,7 +341,8 @@ void PanelLaboratory::OnGrowCells() {
     if (!house) return;
     if (house->services.sounds) house->services.sounds->PlaySound(SoundType::GenericMenuButton1);
     if (house->services.ads)
-        house->services.ads->ShowRewardedVideo(AdSource::SkipLaboratory, [this] { OnRewardedAdFinished(); }, "", true);
+        house->services.ads->ShowRewardedVideo(
+            AdSource::SkipLaboratory, [this] { OnRewardedAdFinished(); }, "", true);
 }
 
 }  // namespace game

@@ -172,7 +172,8 @@ void PanelNewFormula::Release() {
             house->services.sounds->VibratePop();
         }
         if (result.produced && _board.tutorial)
-            if (auto* hand = Object().Find("TutorialHand")) PlaceAt(*hand, _board.CellPosition(NewFormulaBoard::kTutorialSecondTarget));
+            if (auto* hand = Object().Find("TutorialHand"))
+                PlaceAt(*hand, _board.CellPosition(NewFormulaBoard::kTutorialSecondTarget));
     }
     SyncPieces();
     if (result.produced)
@@ -220,8 +221,7 @@ void PanelNewFormula::Update() {
         } else {
             to = _board.CellPosition(piece.cell);
             // The pieces a release would merge lean towards the held one.
-            if (std::find(group.begin(), group.end(), piece.id) != group.end() && _heldAt)
-                to = (to + *_heldAt) * 0.5f;
+            if (std::find(group.begin(), group.end(), piece.id) != group.end() && _heldAt) to = (to + *_heldAt) * 0.5f;
         }
         PlaceAt(*view, at + (to - at) * k);
     }

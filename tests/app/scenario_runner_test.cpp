@@ -277,6 +277,7 @@ TEST(ScenarioEndToEnd, ABabyDraggedOntoTheItemThatMeetsItsNeedIsPaidEnergyWhenIt
         dump.erase("log");
         dump.erase("analytics");
         dump.erase("openScreens");
+        dump.erase("buttons");  // what can be pressed is the screen's state, not the saved game
         for (Json& animal : dump["animals"]) animal.erase("pos");
         return dump;
     };
