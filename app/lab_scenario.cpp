@@ -37,8 +37,9 @@ double Round3(double v) { return std::round(v * 1000) / 1000; }
 // smallest cells, and while cells come in pairs they are of one stage.
 std::vector<game::MergeStage*> ListedCells(const game::Grow* grow) {
     auto cells = grow ? grow->Cells() : std::vector<game::MergeStage*>{};
-    std::stable_sort(cells.begin(), cells.end(),
-                     [](const game::MergeStage* a, const game::MergeStage* b) { return a->StageIndex < b->StageIndex; });
+    std::stable_sort(cells.begin(), cells.end(), [](const game::MergeStage* a, const game::MergeStage* b) {
+        return a->StageIndex < b->StageIndex;
+    });
     return cells;
 }
 

@@ -306,6 +306,9 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c, std::string& error) {
             Press(*from);
             for (int i = 1; i <= kDragFrames; ++i) {
                 float t = static_cast<float>(i) / kDragFrames;
+                // A cell of the growing screen may roll away meanwhile: the finger follows it.
+                if (IsLabTarget(c.to))
+                    if (auto moved = TargetScreenPoint(c.to, error)) to = moved;
                 Move(*from + (*to - *from) * t);
             }
             Release(*to);

@@ -151,23 +151,23 @@ def message_box():
 
 def laboratory():
     kids = [node("Back", [stretched(), {"type": "UIImage", "color": [0.86, 0.93, 0.99, 1]}]),
-            card("SelectedFormula", (0, -720), (560, 340), with_button=False),
-            node("MixBottle", [rect((0, 120), (420, 640)),
+            card("SelectedFormula", (0, -760), (520, 300), with_button=False),
+            node("MixBottle", [rect((0, 160), (420, 640)),
                                {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 120,
-                                "color": [1, 1, 1, 0.55], "outlineColor": INK, "outlineWidth": 14}], [
+                                "color": [0.97, 0.99, 1, 1], "outlineColor": INK, "outlineWidth": 14}], [
                 node("Fills", [rect((0, 300), (360, 10), pivot=(0.5, 1))]),
                 node("FluidTop", [rect((0, 0), (360, 36)),
                                   {"type": "UIImage", "shape": "Ellipse", "raycastTarget": False}], active=False)])]
     for i in range(4):
         x = (i - 1.5) * 250
-        kids.append(node(f"Bottle{i}", [rect((x, -420), (170, 230)),
+        kids.append(node(f"Bottle{i}", [rect((x, -460), (170, 230)),
                                         {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 60,
                                          "color": [1, 1, 1, 0.8], "outlineColor": INK, "outlineWidth": 10,
                                          "raycastTarget": False}], [
             node("Fill", [rect((0, 40), (140, 130)),
                           {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 50,
                            "raycastTarget": False}]),
-            node("Stream", [rect((0, 180), (40, 200)),
+            node("Stream", [rect((0, 200), (40, 170)),
                             {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 20,
                              "raycastTarget": False}], active=False)]))
         kids.append(node(f"FeatureButton{i}", [rect((x, 560), (220, 220)), panel_box(CREAM, 110)], [
@@ -178,7 +178,7 @@ def laboratory():
         button("FormulaButton", (0, 800), (280, 170), [0.85, 0.8, 1, 1], "Book"),
         button("GrowCellsButton", (360, 800), (280, 170), ORANGE, "Skip", "ui_video", font=60),
         arrow("RecipeArrow", (0, -520)),
-        node("FailView", [rect((0, 120), (700, 300)), panel_box(PINK)], [
+        node("FailView", [rect((0, 160), (700, 300)), panel_box(PINK)], [
             text("Text", "Oops! Try again", (0, 0), (660, 200), 80)], active=False),
         node("SuccessView", [stretched()], [
             dim(),

@@ -44,8 +44,8 @@ std::vector<std::string> CheckLabContent(const AllFormulasContainer& catalogue) 
                                " features; the first mix needs 1 or 2");
     }
     // The fixed first board is laid out only when a single formula is unlocked by default.
-    const auto byDefault = std::count_if(formulas.begin(), formulas.end(),
-                                         [](const GrowFormula& f) { return f.UnlockedByDefault; });
+    const auto byDefault =
+        std::count_if(formulas.begin(), formulas.end(), [](const GrowFormula& f) { return f.UnlockedByDefault; });
     auto firstToDiscover = std::find_if(formulas.begin(), formulas.end(), [](const GrowFormula& f) {
         return f.Rarity == FormulaRarity::Common && !f.UnlockedByDefault;
     });

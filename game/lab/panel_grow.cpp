@@ -61,6 +61,11 @@ void PanelGrow::Show() {
     _finishing = false;
     ShowPart(Object(), "BottomBar/SpawnAllButton", true);
     SetPartText(Object(), "Presentation/Box/BaseRewardText", std::to_string(_rewardAmount));
+    // The play area is the world behind this screen: the house's own screen layers must not cover it.
+    if (engine::SceneObject* houseCanvas = GetScene().Find("Canvas")) {
+        _houseCanvas = houseCanvas->Handle();
+        houseCanvas->SetActive(false);
+    }
     if (house) {
         house->HideHouse();
         if (house->services.ads) house->services.ads->UpdateBannerOnAction(BannerActionType::ShowGrowScreen);
@@ -91,6 +96,7 @@ void PanelGrow::LayOutPlayArea() {
 
 void PanelGrow::Hide() {
     CancelPresentation();
+    if (engine::SceneObject* houseCanvas = _houseCanvas.Get()) houseCanvas->SetActive(true);
     if (house) house->ShowHouse();
     ShowPart(Object(), "Presentation", false);
     SetPartImage(Object(), "Presentation/Box/EggContainer", "");
@@ -109,10 +115,12 @@ void PanelGrow::ShowGrowingUI() {
 bool PanelGrow::SpawnCell() {
     if (!grow || !grow->IsGrowing()) return false;
     if (!_bottle.TakeCell()) return false;
+    // Inside the walls by a cell's radius: one drawn across a wall would be pushed out of the area.
     const Grow::Area& area = grow->area;
+    const float r = Grow::CellRadius(0);
     core::Random& random = GetEngine().GetRandom();
-    const float x = random.Range(area.left, area.right);
-    const float y = random.Range(area.bottom, area.top);
+    const float x = random.Range(area.left + r, std::max(area.left + r, area.right - r));
+    const float y = random.Range(area.bottom + r, std::max(area.bottom + r, area.top - r));
     grow->SpawnCell({x, y, 0});
     if (_bottle.TotalSpawnedCells() == 2 && house && house->AnimalCount() == 0) {
         for (auto id : _tutorial) GetEngine().GetTimers().Cancel(id);

@@ -67,6 +67,7 @@ private:
     bool _finishing = false;  // collect or a watched multiply has paid: the other is ignored
     std::vector<core::Timers::TimerId> _presentation;
     std::vector<core::Timers::TimerId> _tutorial;
+    engine::ObjectRef _houseCanvas;
 };
 
 }  // namespace game

@@ -20,7 +20,7 @@ namespace game {
 namespace {
 // The bottle's inner height in canvas pixels holds `maxFillHeight`.
 constexpr float kPixelsPerFill = 560 / LaboratoryBottle::maxFillHeight;
-const core::Vec2 kPouringPosition{0, -250};
+const core::Vec2 kPouringPosition{0, -320};
 constexpr float kPouringAngle = -120;
 constexpr float kCloseEnough = 10;  // canvas pixels
 constexpr float kLayerFadeSeconds = 1;
@@ -306,8 +306,9 @@ void PanelLaboratory::ClearBottle() {
 void PanelLaboratory::GoToNextScreen() {
     TryAgain();
     const GrowFormula* formula = selectedFormula;
-    if (grow && formula) grow->StartGrowingProcess(formula);
+    // The screen first: it lays out the play area that the cells' walls stand on.
     if (panelGrow) panelGrow->Show();
+    if (grow && formula) grow->StartGrowingProcess(formula);
     Hide();
     if (formula)
         if (AnalyticsManager* analytics = AnalyticsManager::Instance(GetScene()))

@@ -50,7 +50,8 @@ public:
     void OnRewardedAdFinished();
     float CalculateTotalBottleFill() const { return _bottle.CalculateTotalBottleFill(); }
 
-    // What a script or test reads: the poured features, bottom first, and the last judgement.
+    // What a script or test reads: the poured features, bottom first, and the last judgement
+    // since the laboratory opened.
     std::vector<FormulaFeature> Fills() const { return _bottle.Fills(); }
     enum class Result { None, Success, Failure };
     Result LastResult() const { return _result; }

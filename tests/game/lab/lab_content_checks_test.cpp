@@ -17,9 +17,11 @@ GrowFormula Formula(std::string id, std::vector<F> features, bool byDefault, std
     return f;
 }
 
-const std::vector<NewFormulaElementData> kPlayable{
-    {T::Candy, T::Recipe, 3}, {T::Recipe, T::Recipe, 2}, {T::Intelegance, T::Music, 0},
-    {T::Music, T::Agi, 0},    {T::Agi, T::Candy, 0}};
+const std::vector<NewFormulaElementData> kPlayable{{T::Candy, T::Recipe, 3},
+                                                   {T::Recipe, T::Recipe, 2},
+                                                   {T::Intelegance, T::Music, 0},
+                                                   {T::Music, T::Agi, 0},
+                                                   {T::Agi, T::Candy, 0}};
 
 TEST(LabContentChecksTest, PlayableContentHasNoProblemsAndEachFaultIsNamed) {
     struct Case {
@@ -32,16 +34,20 @@ TEST(LabContentChecksTest, PlayableContentHasNoProblemsAndEachFaultIsNamed) {
          {Formula("a", {F::Agile, F::Love, F::Charisma}, true, {}), Formula("b", {F::Love}, false, kPlayable)},
          1},
         {"no candy for the first board",
-         {Formula("a", {F::Agile}, true, {}),
-          Formula("b", {F::Love}, false, {{T::Recipe, T::Recipe, 3}, {T::Intelegance, T::Music, 0},
-                                          {T::Music, T::Agi, 0}, {T::Agi, T::Candy, 0}})},
+         {Formula("a", {F::Agile}, true, {}), Formula("b", {F::Love}, false,
+                                                      {{T::Recipe, T::Recipe, 3},
+                                                       {T::Intelegance, T::Music, 0},
+                                                       {T::Music, T::Agi, 0},
+                                                       {T::Agi, T::Candy, 0}})},
          1},
         // Five pieces merge into one recipe, which alone unlocks nothing.
         {"a board that cannot be solved",
-         {Formula("a", {F::Agile}, true, {}),
-          Formula("b", {F::Love}, false,
-                  {{T::Candy, T::Recipe, 5}, {T::Recipe, T::Recipe, 0}, {T::Intelegance, T::Music, 0},
-                   {T::Music, T::Agi, 0}, {T::Agi, T::Candy, 0}})},
+         {Formula("a", {F::Agile}, true, {}), Formula("b", {F::Love}, false,
+                                                      {{T::Candy, T::Recipe, 5},
+                                                       {T::Recipe, T::Recipe, 0},
+                                                       {T::Intelegance, T::Music, 0},
+                                                       {T::Music, T::Agi, 0},
+                                                       {T::Agi, T::Candy, 0}})},
          1},
     };
     for (auto& c : cases) {
