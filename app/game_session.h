@@ -76,6 +76,8 @@ public:
     // The events sent so far; null when they go to the file.
     platform::MemoryAnalyticsService* Analytics() { return _memoryAnalytics; }
     game::SimpleHouseScreens& Screens() { return _screens; }
+    // The rewarded videos offered, watched when a test says so.
+    game::RecordingAdPolicy& Ads() { return _ads; }
     game::SoundManager& Sounds() { return *_sounds; }
     game::GameSettings& Settings() { return *_gameSettings; }
     // The settings screen's logic, for its view.

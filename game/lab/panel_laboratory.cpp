@@ -269,6 +269,7 @@ void PanelLaboratory::SyncLayers(float dt) {
 void PanelLaboratory::ShowFail() {
     ShowPart(Object(), "FailView", true);
     ClearBottle();
+    FillPaused = true;
     _result = Result::Failure;
     if (house && house->services.sounds) house->services.sounds->PlaySound(SoundType::WrongFormulaCombinationCreated);
     if (_tryAgain) GetEngine().GetTimers().Cancel(*_tryAgain);

@@ -74,6 +74,10 @@ void PanelNewFormula::Bind() {
     OnButtonClick(view, "CompletedPage/GrowNowButton", [this] { OnGrowNow(); });
     OnButtonClick(view, "CompletedPage/TripleCoinsButton", [this] { OnTripleCoins(); });
     OnButtonClick(view, "CompletedPage/DaycareButton", [this] { OnDaycare(); });
+    OnButtonClick(view, "MessageBox/Box/OkButton", [this] {
+        PlayButton();
+        ShowPart(Object(), "MessageBox", false);
+    });
     if (engine::SceneObject* grid = view.Find("Content/Grid"); grid && house)
         for (int cell = 0; cell < _board.CellCount(); ++cell) {
             engine::SceneObject& c = house->CreateView("NewFormulaCell", grid->Handle());
@@ -113,6 +117,7 @@ void PanelNewFormula::Show(const GrowFormula* formula) {
         _board.LayOutRandom(GetEngine().GetRandom());
     ShowPart(Object(), "TutorialHand", first);
     ShowPart(Object(), "CompletedPage", false);
+    ShowPart(Object(), "MessageBox", false);
     Object().SetActive(true);
     SyncPieces();
     if (engine::SceneObject* content = Object().Find("Content")) PopIn(*content);
@@ -284,7 +289,7 @@ void PanelNewFormula::OnGrowNow() {
     if (!house || house->UnlockedFormulas.empty()) return;
     const FormulaRarity rarity = house->UnlockedFormulas.back()->Rarity;
     if (!house->GetFreeNest(rarity)) {
-        if (panelFormula) panelFormula->ShowMessage(PanelFormula::NoFreeNestMessage(rarity));
+        ShowMessage(PanelFormula::NoFreeNestMessage(rarity));
         return;
     }
     Rewarded(kRewardCoins, CurrencySources::new_formula, true);
@@ -296,7 +301,7 @@ void PanelNewFormula::OnTripleCoins() {
     const FormulaRarity rarity = house->UnlockedFormulas.back()->Rarity;
     // Asked before the video, so that a watched video always pays.
     if (!house->GetFreeNest(rarity)) {
-        if (panelFormula) panelFormula->ShowMessage(PanelFormula::NoFreeNestMessage(rarity));
+        ShowMessage(PanelFormula::NoFreeNestMessage(rarity));
         return;
     }
     if (house->services.ads)
@@ -307,12 +312,16 @@ void PanelNewFormula::OnTripleCoins() {
 }
 
 void PanelNewFormula::OnDaycare() {
-    PlayButton();
-    if (house && house->services.screens) house->services.screens->ShowHouseScreen();
-    if (house) house->ShowHouse();
     Hide();
-    if (panelFormula && panelFormula->IsOpen()) panelFormula->Hide();
     if (panelLaboratory && panelLaboratory->IsOpen()) panelLaboratory->Hide();
+    // As the book's close: the house screen, the banner and the house's music come back.
+    if (panelFormula) panelFormula->Close();
+    if (house) house->ShowHouse();
+}
+
+void PanelNewFormula::ShowMessage(const std::string& text) {
+    ShowPart(Object(), "MessageBox", true);
+    SetPartText(Object(), "MessageBox/Box/Text", text);
 }
 
 void PanelNewFormula::OnClose() {

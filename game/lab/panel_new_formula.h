@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <string>
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object_ref.h"
@@ -54,6 +55,7 @@ public:
     void OnTripleCoins();
     void OnDaycare();
     void OnClose();
+    void ShowMessage(const std::string& text);
 
     const NewFormulaBoard& Board() const { return _board; }
     const GrowFormula* Formula() const { return _formula; }
