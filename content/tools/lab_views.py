@@ -44,11 +44,12 @@ def text(name, value, pos=(0, 0), size=(600, 120), font=80, color=INK, active=Tr
 
 def button(name, pos, size, color=GREEN, label=None, icon=None, font=70, children=(), active=True):
     kids = []
+    both = icon and label is not None
     if icon:
-        kids.append(node("Icon", [rect((0, 0), (size[1] * 0.7, size[1] * 0.7)),
+        kids.append(node("Icon", [rect((-size[0] * 0.26 if both else 0, 0), (size[1] * 0.7, size[1] * 0.7)),
                                   {"type": "UIImage", "image": icon, "raycastTarget": False}]))
     if label is not None:
-        kids.append(node("Text", [rect((0, 0), (size[0] - 20, size[1])),
+        kids.append(node("Text", [rect((size[0] * 0.16 if both else 0, 0), (size[0] * (0.6 if both else 1) - 20, size[1])),
                                   {"type": "UIText", "text": label, "fontSize": font, "color": INK}]))
     kids.extend(children)
     return node(name, [rect(pos, size), panel_box(color, min(size) / 2), {"type": "UIButton"}], kids, active)
@@ -211,8 +212,7 @@ def growing_screen():
                 button("RateButton", (380, -470), (150, 150), GOLD, "*")], active=False),
             text("BaseRewardText", "200", (0, 60), (500, 110), 80),
             button("CollectButton", (-220, 580), (360, 190), GREEN, "Collect", font=70),
-            button("MultiplyButton", (220, 580), (360, 190), ORANGE, None, "ui_video",
-                   children=[text("Text", "x2", (70, 0), (150, 120), 70)])]),
+            button("MultiplyButton", (220, 580), (360, 190), ORANGE, "x2", "ui_video")]),
         node("Confetti", [rect((0, -400), (900, 300))], active=False)], active=False)
     kids = [
         node("TopBar", [rect((0, 0), (1080, 240), anchor=(0.5, 0), pivot=(0.5, 0)),

@@ -3,6 +3,7 @@
 #include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -63,6 +64,17 @@ void SetupFormulaCard(engine::SceneObject& card, const GrowFormula* formula, con
     ShowPart(card, "NewSticker", !known);
     SetPartImage(card, "AnimalIcon", known ? formula->Template.baby.image : "");
     const std::size_t features = formula ? formula->FormulaElements.size() : 0;
+    // The slots and plus signs stand centred under the animal, however many features there are.
+    auto* first = card.Find("Slot0") ? card.Find("Slot0")->GetComponent<engine::RectTransform>() : nullptr;
+    auto* second = card.Find("Slot1") ? card.Find("Slot1")->GetComponent<engine::RectTransform>() : nullptr;
+    const float step = first && second ? second->anchoredPosition.x - first->anchoredPosition.x : 0;
+    const float middle = (static_cast<float>(features) - 1) / 2;
+    auto place = [&](const std::string& path, float at) {
+        if (engine::SceneObject* o = card.Find(path))
+            if (auto* r = o->GetComponent<engine::RectTransform>()) r->anchoredPosition.x = (at - middle) * step;
+    };
+    for (std::size_t i = 0; i < 4 && step != 0; ++i) place("Slot" + std::to_string(i), static_cast<float>(i));
+    for (std::size_t j = 0; j < 3 && step != 0; ++j) place("Plus" + std::to_string(j), static_cast<float>(j) + 0.5f);
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string slot = "Slot" + std::to_string(i);
         ShowPart(card, slot, i < features);

@@ -115,25 +115,30 @@ float NewFormulaBoard::Reach() const { return 1.05f * core::Distance(CellPositio
 std::vector<int> NewFormulaBoard::GetConnectedElements(core::Vec2 heldAt) const {
     if (!_held) return {};
     const Piece& held = *FindPiece(*_held);
-    auto referenceCell = [&](const Piece& p) {
-        return p.id == held.id ? GetClosestEmptyGridCell(heldAt, held.id).value_or(-1) : p.cell;
-    };
+    const auto cells = static_cast<std::size_t>(CellCount());
+    // Which piece lies in each cell, looked up once: the search runs every frame a piece is held.
+    std::vector<const Piece*> at(cells, nullptr);
+    for (const Piece& p : _pieces)
+        if (p.cell >= 0) at[static_cast<std::size_t>(p.cell)] = &p;
+    std::vector<bool> taken(cells, false);
     std::vector<int> group{held.id};
+    // Each member's reference cell: its own, or for the held piece the empty cell nearest to it.
+    std::vector<int> references{GetClosestEmptyGridCell(heldAt, held.id).value_or(-1)};
+    const float reach = Reach();
     for (bool added = true; added;) {
         added = false;
-        for (int cell = 0; cell < CellCount() && !added; ++cell) {
-            const Piece* candidate = PieceInCell(cell);
-            if (!candidate || candidate->type != held.type ||
-                std::find(group.begin(), group.end(), candidate->id) != group.end())
-                continue;
-            for (int member : group) {
-                int reference = referenceCell(*FindPiece(member));
-                if (reference >= 0 && core::Distance(CellPosition(reference), CellPosition(cell)) <= Reach()) {
+        for (std::size_t cell = 0; cell < cells && !added; ++cell) {
+            const Piece* candidate = at[cell];
+            if (!candidate || taken[cell] || candidate->id == held.id || candidate->type != held.type) continue;
+            for (int reference : references)
+                if (reference >= 0 &&
+                    core::Distance(CellPosition(reference), CellPosition(static_cast<int>(cell))) <= reach) {
                     group.push_back(candidate->id);
+                    references.push_back(static_cast<int>(cell));
+                    taken[cell] = true;
                     added = true;
                     break;
                 }
-            }
         }
     }
     return group;

@@ -208,7 +208,9 @@ void PanelGrow::Update() {
     if (text != _wheelText) {
         _wheelText = text;
         SetPartText(Object(), "Presentation/Box/Content/Wheel/WheelText", text);
-        SetPartText(Object(), "Presentation/Box/MultiplyButton/Text", "x" + std::to_string(_wheelRewardMultiplier));
+        std::string times = "x";  // appended, not "x" + ...: GCC 12 warns falsely on that in release
+        times += std::to_string(_wheelRewardMultiplier);
+        SetPartText(Object(), "Presentation/Box/MultiplyButton/Text", times);
         if (engine::SceneObject* t = Object().Find("Presentation/Box/Content/Wheel/WheelText");
             t && t->ActiveInHierarchy()) {
             GetEngine().Tweens().KillTweensOf(*t, true);

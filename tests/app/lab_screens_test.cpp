@@ -32,8 +32,8 @@ protected:
         SessionOptions so;
         so.seed = 7;
         so.utcStart = core::TicksFromUnixMicros(1'767'225'600'000'000);
-        session = std::make_unique<GameSession>(std::move(*content), so,
-                                                std::make_unique<platform::MemoryStoredSettings>());
+        session =
+            std::make_unique<GameSession>(std::move(*content), so, std::make_unique<platform::MemoryStoredSettings>());
         session->Start();
         runner = std::make_unique<ScenarioRunner>(*session, so.utcStart, out);
         Advance(0.1);
