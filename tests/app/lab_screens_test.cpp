@@ -123,6 +123,26 @@ TEST_F(LabScreens, TheFirstMixesArrowOnlyRecipesOfOneOrTwoFeaturesAndNeverReadPa
     }
 }
 
+TEST_F(LabScreens, TheVeryFirstMixPoursOnlyTheArrowedFeatureAndSucceeds) {
+    // No animal yet: the book button opens the first formula's laboratory.
+    Click(*session->Engine().CurrentScene()->Find("Canvas/PanelHouse"), "ButtonFormulaBook");
+    auto& lab = Find<game::PanelLaboratory>();
+    ASSERT_TRUE(lab.IsOpen());
+    ASSERT_EQ(lab.selectedFormula, Formula("formula.bunny"));
+    std::istringstream script(
+        "advance 4\n"  // the recipe arrow, then the feature arrows
+        "hold LabCanvas/PanelLaboratory/FeatureButton1 2\n");
+    std::string error;
+    auto commands = ParseScenario(script, error);
+    ASSERT_TRUE(commands && runner->Run(*commands, error)) << error;
+    EXPECT_TRUE(lab.Fills().empty()) << "Love has no arrow, so it may not pour";
+    EXPECT_EQ(lab.ArrowFeature(), game::FormulaFeature::Agile);
+    std::istringstream pour("hold LabCanvas/PanelLaboratory/FeatureButton0 12\n");
+    commands = ParseScenario(pour, error);
+    ASSERT_TRUE(commands && runner->Run(*commands, error)) << error;
+    EXPECT_EQ(lab.LastResult(), game::PanelLaboratory::Result::Success);
+}
+
 TEST_F(LabScreens, CollectingAndAWatchedMultiplyFinishOnceWhicheverComesFirst) {
     House().AddAnimal(Formula("formula.bunny"), true);
     for (bool collectFirst : {true, false}) {
