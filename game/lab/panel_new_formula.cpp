@@ -59,13 +59,21 @@ core::Vec2 BoardPointOf(engine::SceneObject& view) {
 }
 }  // namespace
 
-void PanelNewFormulaElement::OnPointerDown(const engine::UIPointerEvent& e) { _board.Press(_pieceId, e.position); }
-void PanelNewFormulaElement::OnPointerHeld(const engine::UIPointerEvent& e) { _board.Drag(e.position); }
-void PanelNewFormulaElement::OnDrag(const engine::UIPointerEvent& e) { _board.Drag(e.position); }
-void PanelNewFormulaElement::OnPointerUp(const engine::UIPointerEvent&) { _board.Release(); }
+void PanelNewFormulaElement::OnPointerDown(const engine::UIPointerEvent& e) {
+    if (PanelNewFormula* board = _board.Get()) board->Press(_pieceId, e.position);
+}
+void PanelNewFormulaElement::OnPointerHeld(const engine::UIPointerEvent& e) {
+    if (PanelNewFormula* board = _board.Get()) board->Drag(e.position);
+}
+void PanelNewFormulaElement::OnDrag(const engine::UIPointerEvent& e) {
+    if (PanelNewFormula* board = _board.Get()) board->Drag(e.position);
+}
+void PanelNewFormulaElement::OnPointerUp(const engine::UIPointerEvent&) {
+    if (PanelNewFormula* board = _board.Get()) board->Release();
+}
 // A piece hidden while held stops being held.
 void PanelNewFormulaElement::OnDisable() {
-    if (_board.Board().Held() == _pieceId) _board.Release();
+    if (PanelNewFormula* board = _board.Get(); board && board->Board().Held() == _pieceId) board->Release();
 }
 
 void PanelNewFormula::Bind() {
@@ -202,7 +210,7 @@ void PanelNewFormula::SyncPieces() {
         if (_pieceViews.count(piece.id)) continue;
         engine::SceneObject& view = house->CreateView("NewFormulaPiece", grid->Handle());
         view.SetName("Piece " + std::to_string(piece.id));
-        view.AddComponent<PanelNewFormulaElement>(*this, piece.id);
+        view.AddComponent<PanelNewFormulaElement>(engine::MakeRef(this), piece.id);
         SetPartImage(view, "Icon", PieceImage(piece.type));
         PlaceAt(view, _board.CellPosition(piece.cell));
         _pieceViews[piece.id] = view.Handle();

@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object_ref.h"
@@ -19,7 +20,8 @@ class PanelNewFormula;
 // A piece's view: it takes the press and the drag and hands them to the board.
 class PanelNewFormulaElement : public engine::Behaviour, public engine::IPointerHandler {
 public:
-    PanelNewFormulaElement(PanelNewFormula& board, int pieceId) : _board(board), _pieceId(pieceId) {}
+    PanelNewFormulaElement(engine::Ref<PanelNewFormula> board, int pieceId)
+        : _board(std::move(board)), _pieceId(pieceId) {}
     int PieceId() const { return _pieceId; }
     bool TakesDrag() const override { return true; }
     void OnPointerDown(const engine::UIPointerEvent& e) override;
@@ -29,7 +31,7 @@ public:
     void OnDisable() override;
 
 private:
-    PanelNewFormula& _board;
+    engine::Ref<PanelNewFormula> _board;  // the scene may tear the board down before its pieces
     int _pieceId;
 };
 
