@@ -7,6 +7,7 @@
 #include "ads/views/ad_view_defs.h"
 #include "ads/views/ads_use_examples.h"
 #include "ads/views/simulated_ad_view.h"
+#include "app/lab_scenario.h"
 #include "app/screens_dump.h"
 #include "engine/animation/skeleton_cache.h"
 #include "engine/loop/engine.h"
@@ -66,7 +67,7 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
       _audio(std::move(audio)),
       _soundRandom(options.seed ^ 0x50554e44u),
       _startInHouse(options.startInHouse),
-      _firstEggWithoutLaboratory(options.firstEggWithoutLaboratory) {
+      _useRecordedAds(options.recordedAds) {
     engine::EngineOptions eo;
     eo.seed = options.seed;
     eo.utcStart = options.utcStart;
@@ -172,14 +173,6 @@ void GameSession::Frame(double seconds, core::Ticks utcNow) {
             _sounds->SetListenerX(camera->Object().WorldPosition().x);
 }
 
-void GameSession::GrowFirstEgg() {
-    game::House* house = House();
-    if (!house || house->UnlockedFormulas.empty()) return;
-    _lab.laboratoryShown = false;
-    house->AddAnimal(house->UnlockedFormulas.front(), true);
-    _screens.ShowHouseScreen();
-}
-
 game::House* GameSession::House() const {
     engine::Scene* scene = _engine->CurrentScene();
     return scene ? scene->Services().Get<game::House>().Get() : nullptr;
@@ -190,8 +183,9 @@ void GameSession::Start() {
     // Before the house starts, so that a house that starts hidden stops it as it would later.
     _sounds->PlaySound(game::SoundType::HouseGameplayMusicLoop, true);
     _screens.startOnMainMenu = !_startInHouse;
-    if (_firstEggWithoutLaboratory) _lab.onLaboratoryTutorial = [this] { GrowFirstEgg(); };
-    game::HouseServices services{_analytics.get(), _sounds.get(), &_adPolicy, &_screens, &_lab, _urls.get()};
+    game::IAdPolicy* ads = _useRecordedAds ? static_cast<game::IAdPolicy*>(&_recordedAds) : &_adPolicy;
+    // The laboratory's own screens serve the lab seam.
+    game::HouseServices services{_analytics.get(), _sounds.get(), ads, &_screens, nullptr, _urls.get()};
     _engine->LoadScene([&](engine::Scene& scene) {
         game::BuildHouseScene(scene, _content, services, *_saveStore, *_settings);
         _adModule->AttachTo(scene);
@@ -213,7 +207,6 @@ void GameSession::Restart() {
     // A relaunch starts the screens afresh; what they keep comes back through the saved game. The ad
     // module lives as long as the process, so a relaunch makes it anew too.
     _screens = game::GameScreens();
-    _lab = game::RecordingLabScreens();
     MakeAdModule();
     Start();
 }
@@ -314,6 +307,7 @@ std::string GameSession::DumpJson() {
     if (ads::PanelAd* panel = _adPolicy.panel.Get())
         for (const std::string& text : panel->TakeShownTexts()) messages.push_back(text);
     j["messages"] = messages;
+    if (scene) AddLabDump(*scene, j);
     return j.dump();
 }
 

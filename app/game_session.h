@@ -50,9 +50,9 @@ struct SessionOptions {
     double adsRewardDelaySeconds = 0;
     // No main menu: every launch starts in the house, as scripts written before it expect.
     bool startInHouse = false;
-    // Until the laboratory exists, its first-time visit grows the first egg at once, so that a
-    // player pressing Play in a new game finds an egg in the house (the desktop game).
-    bool firstEggWithoutLaboratory = false;
+    // Every rewarded video goes to a recording policy that tests complete or skip by hand, instead of
+    // the simulated networks' prompt.
+    bool recordedAds = false;
 };
 
 // One running game: the engine, the content, the services the game talks to and the game scene.
@@ -91,7 +91,9 @@ public:
     // The events sent so far; null when they go to the file.
     platform::MemoryAnalyticsService* Analytics() { return _memoryAnalytics; }
     game::SimpleHouseScreens& Screens() { return _screens; }
-    game::RecordingLabScreens& Lab() { return _lab; }
+    // The rewarded videos offered, when the session was made with recordedAds: watched or skipped
+    // when a test says so.
+    game::RecordingAdPolicy& RecordedAds() { return _recordedAds; }
     game::SoundManager& Sounds() { return *_sounds; }
     game::GameSettings& Settings() { return *_gameSettings; }
     // The settings screen's logic, for its view.
@@ -147,14 +149,12 @@ private:
         }
     };
     AudibleMasterVolume _volume;
+    game::RecordingAdPolicy _recordedAds;
     engine::ObjectRef _adsUseExamples;
     game::GameScreens _screens;
-    // Until the laboratory exists.
-    game::RecordingLabScreens _lab;
     std::unique_ptr<game::ISaveStore> _saveStore;
     bool _startInHouse = false;
-    bool _firstEggWithoutLaboratory = false;
-    void GrowFirstEgg();
+    bool _useRecordedAds = false;
     core::CapturingLogSink _log;
 };
 

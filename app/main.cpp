@@ -157,7 +157,6 @@ int main(int argc, char** argv) {
     so.dataDir = dataDir->string();
     so.saveFile = options->saveFile;
     so.startInHouse = options->startInHouse;
-    so.firstEggWithoutLaboratory = !options->headless;
     so.analyticsFile = !options->headless;
     so.adsFill = options->adsFill;
     so.adsReward = options->adsReward;

@@ -10,6 +10,7 @@
 
 #include "app/frame_writer.h"
 #include "app/game_session.h"
+#include "app/lab_scenario.h"
 #include "app/options.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
@@ -151,6 +152,15 @@ std::optional<std::vector<ScenarioCommand>> ParseScenario(std::istream& in, std:
             c.kind = ScenarioCommand::Kind::Drag;
             c.target = w[1];
             c.to = w[2];
+        } else if (cmd == "hold") {
+            if (!expect(2)) return fail("hold takes a target and a number of seconds");
+            if (badPoint(1)) return fail("not a point on the screen: " + w[1]);
+            auto s = Seconds(w[2]);
+            if (!s) return fail("not a number of seconds: " + w[2]);
+            if (*s > kMaxAdvanceSeconds) return fail("too many seconds: " + w[2] + " (hold takes at most a week)");
+            c.kind = ScenarioCommand::Kind::Hold;
+            c.target = w[1];
+            c.seconds = *s;
         } else if (cmd == "feed") {
             if (!expect(1)) return fail("feed takes an animal number");
             const std::string& n = w[1];
@@ -238,6 +248,7 @@ std::optional<core::Vec2> ScenarioRunner::TargetScreenPoint(const std::string& t
         return std::nullopt;
     }
     if (auto p = WorldPoint(target)) return cam->WorldToScreen({p->x, p->y, 0});
+    if (IsLabTarget(target)) return LabTargetScreenPoint(*scene, target, error);
     if (target.rfind("animal:", 0) == 0) {
         int index = -1;
         const std::string n = target.substr(7);
@@ -333,9 +344,22 @@ bool ScenarioRunner::Execute(const ScenarioCommand& c, std::string& error) {
             Press(*from);
             for (int i = 1; i <= kDragFrames; ++i) {
                 float t = static_cast<float>(i) / kDragFrames;
+                // A cell of the growing screen may roll away meanwhile: the finger follows it.
+                if (IsLabTarget(c.to))
+                    if (auto moved = TargetScreenPoint(c.to, error)) to = moved;
                 Move(*from + (*to - *from) * t);
             }
             Release(*to);
+            return true;
+        }
+        case K::Hold: {
+            auto p = TargetScreenPoint(c.target, error);
+            if (!p) return false;
+            Press(*p);
+            // The press's own frame counts: S seconds from press to release.
+            auto frames = static_cast<std::int64_t>(std::llround(c.seconds * kFramesPerSecond)) - 1;
+            for (std::int64_t i = 0; i < frames; ++i) StepFrame();
+            Release(*p);
             return true;
         }
         case K::Feed: {

@@ -32,11 +32,12 @@ struct ScenarioCommand {
         Screenshot,
         AdsFill,
         AdsReward,
-        AdsClose
+        AdsClose,
+        Hold
     };
     Kind kind;
     int line = 0;
-    double seconds = 0;
+    double seconds = 0;  // Advance, WallClock; Hold: how long the press lasts
     std::string target;  // Spawn: formula id; Tap/Drag: the pressed target; Room: its name; Screenshot: the file
     std::string to;      // Drag: where it is released
     int animal = 0;      // Feed: the animal's number in the house, from 0

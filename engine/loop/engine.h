@@ -49,6 +49,7 @@ public:
     // game's own draws give for the same seed.
     core::Random& CosmeticRandom() { return _cosmeticRandom; }
     PointerInput& Input() { return _input; }
+    double FixedStep() const { return _fixedStep; }
     Screen& GetScreen() { return _screen; }
     const Screen& GetScreen() const { return _screen; }
     core::MainThreadQueue& Queue() { return *_queue; }

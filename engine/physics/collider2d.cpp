@@ -109,6 +109,7 @@ void Collider2D::SetOffset(core::Vec2 offset) {
 
 void Collider2D::SetBodyType(BodyType type) {
     _def.bodyType = type;
+    _driven = false;
     if (_body) _body->body->SetType(NativeType(type));
 }
 
@@ -134,7 +135,7 @@ void Collider2D::SyncToTransform() {
     // Destroyed or hidden colliders are never hit, even before OnDisable has run.
     bool on = !Object().IsDestroyed() && IsActiveAndEnabled();
     if (body->IsEnabled() != on) body->SetEnabled(on);
-    if (!on || _def.bodyType == BodyType::Dynamic) return;
+    if (!on || _def.bodyType == BodyType::Dynamic || _driven) return;
     core::Vec3 s = Object().WorldScale();
     if (std::fabs(std::fabs(s.x) - _bakedScale.x) > 1e-5f || std::fabs(std::fabs(s.y) - _bakedScale.y) > 1e-5f)
         RebuildFixture();
@@ -146,12 +147,40 @@ void Collider2D::SyncToTransform() {
 }
 
 void Collider2D::SyncFromBody() {
-    if (!_body || _def.bodyType != BodyType::Dynamic || !_body->body->IsEnabled()) return;
+    if (!_body || !(_def.bodyType == BodyType::Dynamic || _driven) || !_body->body->IsEnabled()) return;
     SceneObject& o = Object();
     b2Vec2 p = _body->body->GetPosition();
     o.SetWorldPosition({p.x, p.y, o.WorldPosition().z});
     float parentRotation = o.Parent() ? o.Parent()->WorldRotation() : 0.0f;
     o.Local().rotation = _body->body->GetAngle() / kRadiansPerDegree - parentRotation;
+}
+
+void Collider2D::MoveKinematic(core::Vec2 target, float stepSeconds) {
+    if (!_body || _def.bodyType != BodyType::Kinematic || stepSeconds <= 0) return;
+    _driven = true;
+    b2Vec2 at = _body->body->GetPosition();
+    _body->body->SetLinearVelocity({(target.x - at.x) / stepSeconds, (target.y - at.y) / stepSeconds});
+    _body->body->SetAngularVelocity(0);
+}
+
+void Collider2D::StopMotion() {
+    if (!_body) return;
+    _body->body->SetLinearVelocity({0, 0});
+    _body->body->SetAngularVelocity(0);
+}
+
+std::vector<Collider2D*> Collider2D::TouchingColliders() const {
+    std::vector<Collider2D*> out;
+    if (!_body) return out;
+    for (b2ContactEdge* edge = _body->body->GetContactList(); edge; edge = edge->next) {
+        b2Contact* contact = edge->contact;
+        if (!contact->IsTouching()) continue;
+        b2Fixture* other = contact->GetFixtureA() == _body->fixture ? contact->GetFixtureB() : contact->GetFixtureA();
+        if (auto* c = reinterpret_cast<Collider2D*>(other->GetUserData().pointer)) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](Collider2D* a, Collider2D* b) { return a->Object().Path() < b->Object().Path(); });
+    return out;
 }
 
 core::Vec2 Collider2D::WorldCenter() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "core/event.h"
 #include "core/math.h"
@@ -59,6 +60,14 @@ public:
     // placement, rotation included.
     bool ContainsPoint(core::Vec2 point) const;
 
+    // Drags a kinematic body: it sweeps to `target` during the next step, pushing dynamic bodies
+    // and touching them as it goes, instead of jumping there. Its object follows the body.
+    void MoveKinematic(core::Vec2 target, float stepSeconds);
+    // Stops a body: no speed, no spin.
+    void StopMotion();
+    // The colliders touching this one after the last step, by object path.
+    std::vector<Collider2D*> TouchingColliders() const;
+
     // Raised after the physics step in which this collider began or stopped touching another,
     // never from inside the step, so handlers may move, create or destroy objects.
     core::Event<Collider2D&> ContactBegan;
@@ -75,6 +84,7 @@ private:
     Collider2DDef _def;
     std::unique_ptr<Body> _body;
     core::Vec2 _bakedScale{1, 1};
+    bool _driven = false;  // a kinematic body moved by MoveKinematic: the body leads its object
 };
 
 }  // namespace engine

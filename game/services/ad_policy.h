@@ -38,7 +38,7 @@ public:
     // the end. It may outlive what it rewards: capture a handle, not a pointer.
     virtual void ShowRewardedVideo(AdSource source, std::function<void()> onComplete, const std::string& text,
                                    bool showMessage) = 0;
-    // At a natural break; shown only when its cool-down allows.
+    // A full-screen ad at a moment of the game; the policy's cool-down decides whether it shows.
     virtual void ShowInterstitial(AdSource source) = 0;
 };
 

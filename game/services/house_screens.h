@@ -31,6 +31,8 @@ public:
     virtual void ShowHouseScreen() = 0;
     virtual void HideHouseScreen() = 0;
     virtual void HideFormulaBook() = 0;
+    // The laboratory's formula book tells when it opens; IsFormulaBookOpen follows both.
+    virtual void ShowFormulaBook() {}
     virtual bool IsFormulaBookOpen() const = 0;
     virtual void ShowPetBookTutorialArrow() = 0;
     virtual void ShowReviewPrompt() = 0;
@@ -68,6 +70,7 @@ public:
     void ShowHouseScreen() override;
     void HideHouseScreen() override;
     void HideFormulaBook() override;
+    void ShowFormulaBook() override { formulaBookOpen = true; }
     bool IsFormulaBookOpen() const override { return formulaBookOpen; }
     void ShowPetBookTutorialArrow() override;
     void ShowReviewPrompt() override;

@@ -12,7 +12,6 @@ void RecordingLabScreens::ShowLaboratoryFor(const GrowFormula& formula) {
 void RecordingLabScreens::ShowLaboratoryTutorial() {
     laboratoryShown = true;
     calls.push_back("ShowLaboratoryTutorial");
-    if (onLaboratoryTutorial) onLaboratoryTutorial();
 }
 
 void RecordingLabScreens::ShowFormulaBook(FormulaRarity rarity) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,10 +26,6 @@ public:
 // Keeps what was asked until the laboratory exists.
 class RecordingLabScreens : public ILabScreens {
 public:
-    // Called after a first-time laboratory is asked for; the desktop game uses it to hand the
-    // player a first egg until the laboratory exists.
-    std::function<void()> onLaboratoryTutorial;
-
     void ShowLaboratoryFor(const GrowFormula& formula) override;
     void ShowLaboratoryTutorial() override;
     void ShowFormulaBook(FormulaRarity rarity) override;

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "game/lab/lab_screens.h"
 #include "game/screens/build_screens.h"
 #include "game/screens/panel_settings.h"
 #include "game/services/analytics_manager.h"
@@ -117,6 +118,7 @@ void BuildHouseScene(engine::Scene& scene, const GameContent& content, const Hou
         }
         house.roomDatas.push_back(std::move(data));
     }
+    BuildLabScreens(scene, content, house);
 }
 
 }  // namespace game

@@ -356,6 +356,7 @@ TEST(ScenarioEndToEnd, ABabyDraggedOntoTheItemThatMeetsItsNeedIsPaidEnergyWhenIt
         dump.erase("openScreens");
         dump.erase("ads");
         dump.erase("messages");
+        dump.erase("buttons");  // what can be pressed is the screen's state, not the saved game
         for (Json& animal : dump["animals"]) animal.erase("pos");
         return dump;
     };
@@ -363,6 +364,51 @@ TEST(ScenarioEndToEnd, ABabyDraggedOntoTheItemThatMeetsItsNeedIsPaidEnergyWhenIt
     EXPECT_EQ(saved(relaunched), saved(savedGame));
     EXPECT_EQ(saved(relaunchedAgain), saved(savedGame))
         << "a save before the first frame after a relaunch must not move the animals to the origin";
+}
+
+TEST(ScenarioEndToEnd, AFormulaDiscoveredForFiveEnergyIsMixedGrownAndCollectedIntoANest) {
+    RunResult run = RunNestling(Scenario("lab_formula_to_egg.txt"), WorkDir("lab"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 9u);
+    const auto& d = run.dumps;
+    const Json defaults = Json::array({"formula.bunny", "formula.chick"});
+    const Json withKitten = Json::array({"formula.bunny", "formula.chick", "formula.kitten"});
+
+    // The board is laid out and nothing is paid until its recipes merge.
+    EXPECT_FALSE(d[0]["board"].empty());
+    EXPECT_EQ(d[0]["energy"], 20);
+    EXPECT_EQ(d[0]["unlockedFormulas"], defaults);
+    EXPECT_EQ(d[1]["energy"], 15);
+    EXPECT_EQ(d[1]["unlockedFormulas"], withKitten);
+    const Json& unlocked = d[1]["analytics"];
+    EXPECT_NE(std::find(unlocked.begin(), unlocked.end(),
+                        Json::array({"energy_spent", {{"sink", "normal_formula"}, {"amount", 5}}})),
+              unlocked.end())
+        << unlocked;
+
+    // Grow now pays 200 coins and opens the laboratory on the new formula.
+    EXPECT_EQ(d[2]["coins"], 200);
+    EXPECT_EQ(d[2]["laboratory"]["formula"], "formula.kitten");
+    EXPECT_FALSE(d[2].contains("board"));
+    EXPECT_EQ(d[3]["laboratory"]["result"], "failure");
+    EXPECT_EQ(d[4]["laboratory"]["result"], "success");
+
+    // 32 cells, merged down to one egg, presented; collecting pays 200 and the egg finds a nest.
+    ASSERT_TRUE(d[5].contains("cells"));
+    EXPECT_EQ(d[5]["cells"].size(), 32u);
+    for (const Json& c : d[5]["cells"]) EXPECT_EQ(c["stage"], 0);
+    EXPECT_FALSE(d[6].contains("cells"));
+    EXPECT_FALSE(d[6].contains("laboratory"));
+    EXPECT_EQ(d[6]["coins"], 200);
+    for (std::size_t i : {7u, 8u}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(d[i]["coins"], 400);
+        EXPECT_EQ(d[i]["unlockedFormulas"], withKitten);
+        ASSERT_EQ(d[i]["animals"].size(), 2u);
+        EXPECT_EQ(d[i]["animals"][1]["formula"], "formula.kitten");
+        EXPECT_EQ(d[i]["animals"][1]["nest"], "nest.daycare.2");
+        EXPECT_EQ(d[i]["animals"][1]["stage"], 0);
+    }
 }
 
 TEST(ScenarioEndToEnd, ABadLineStopsWithItsNumberAndExitCodeTwo) {
@@ -457,6 +503,9 @@ TEST(ScenarioParse, RefusesWhatNoPlayerOrClockCouldDo) {
         {"drag animal:0 0,nan", "line 1: not a point on the screen: 0,nan"},
         {"tap \"House/Room daycare", "line 1: a quote is not closed"},
         {"drag \"a b\" c d", "line 1: drag takes a target and where to release it"},
+        {"hold LabCanvas", "line 1: hold takes a target and a number of seconds"},
+        {"hold LabCanvas -1", "line 1: not a number of seconds: -1"},
+        {"hold nan,1 2", "line 1: not a point on the screen: nan,1"},
         {"feed", "line 1: feed takes an animal number"},
         {"feed -1", "line 1: not an animal number: -1"},
         {"feed one", "line 1: not an animal number: one"},

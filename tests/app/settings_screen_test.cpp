@@ -58,29 +58,3 @@ TEST(SettingsScreenTest, TheGearOpensTheSwitchesThatFlipAndShowTheStoredSettings
 
 }  // namespace
 }  // namespace app
-
-namespace app {
-namespace {
-
-// Until the laboratory exists, the desktop game's Play in a new game hands the player a first egg
-// in the house, rather than a hidden house and nothing.
-TEST(MainMenuStandInTest, PlayInANewGameFindsAFirstEggInTheHouse) {
-    auto content = game::LoadGameContent(std::string(NESTLING_BUILD_DIR) + "/content");
-    ASSERT_TRUE(content) << content.error().Text();
-    SessionOptions so;
-    so.utcStart = core::TicksFromUnixMicros(1'767'225'600'000'000);
-    so.firstEggWithoutLaboratory = true;
-    GameSession session(std::move(*content), so, std::make_unique<platform::MemoryStoredSettings>());
-    session.Start();
-    for (int i = 0; i < 5; ++i) session.Frame(1.0 / 60, so.utcStart);
-    engine::UIButton* play = engine::FindButton(*session.Engine().CurrentScene(), "PlayButton");
-    ASSERT_NE(play, nullptr);
-    play->Click();
-    for (int i = 0; i < 5; ++i) session.Frame(1.0 / 60, so.utcStart);
-    ASSERT_NE(session.House(), nullptr);
-    EXPECT_EQ(session.House()->AnimalCount(), 1);
-    EXPECT_FALSE(play->Object().ActiveInHierarchy()) << "the menu is gone";
-}
-
-}  // namespace
-}  // namespace app

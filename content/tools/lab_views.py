@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""Writes content/views/lab.json: the formula book, the discovery board, the laboratory and the
+growing screen. Every button is at least 150 canvas pixels (48 dp on the smallest phone)."""
+import json
+import os
+
+INK = [0.23, 0.17, 0.29, 1]
+CREAM = [1, 0.97, 0.91, 1]
+MINT = [0.78, 0.93, 0.86, 1]
+GREEN = [0.35, 0.78, 0.42, 1]
+ORANGE = [1, 0.63, 0.25, 1]
+BLUE = [0.36, 0.62, 0.95, 1]
+PINK = [0.96, 0.56, 0.7, 1]
+GOLD = [1, 0.82, 0.3, 1]
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def stretched():
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def node(name, components, children=(), active=True):
+    n = {"name": name, "components": components}
+    if children:
+        n["children"] = list(children)
+    if not active:
+        n["active"] = False
+    return n
+
+
+def panel_box(color=CREAM, radius=90):
+    return {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": radius, "color": color,
+            "outlineColor": INK, "outlineWidth": 12}
+
+
+def text(name, value, pos=(0, 0), size=(600, 120), font=80, color=INK, active=True):
+    return node(name, [rect(pos, size), {"type": "UIText", "text": value, "fontSize": font, "color": color}],
+                active=active)
+
+
+def button(name, pos, size, color=GREEN, label=None, icon=None, font=70, children=(), active=True):
+    kids = []
+    both = icon and label is not None
+    if icon:
+        kids.append(node("Icon", [rect((-size[0] * 0.26 if both else 0, 0), (size[1] * 0.7, size[1] * 0.7)),
+                                  {"type": "UIImage", "image": icon, "raycastTarget": False}]))
+    if label is not None:
+        kids.append(node("Text", [rect((size[0] * 0.16 if both else 0, 0), (size[0] * (0.6 if both else 1) - 20, size[1])),
+                                  {"type": "UIText", "text": label, "fontSize": font, "color": INK}]))
+    kids.extend(children)
+    return node(name, [rect(pos, size), panel_box(color, min(size) / 2), {"type": "UIButton"}], kids, active)
+
+
+def arrow(name, pos, active=False):
+    return node(name, [rect(pos, (150, 150)), {"type": "UIImage", "image": "ui_arrow", "raycastTarget": False}],
+                active=active)
+
+
+def dim():
+    return node("Dim", [stretched(), {"type": "UIImage", "color": [0.16, 0.12, 0.22, 0.45]}])
+
+
+def card(name, pos, size, with_button=True):
+    """A formula card: the animal (or a question mark) over its recipe's feature slots."""
+    kids = [node("Selected", [rect((0, 0), (size[0] + 30, size[1] + 30)),
+                              panel_box(GOLD, 60) | {"raycastTarget": False}], active=False),
+            node("Back", [rect((0, 0), size), panel_box([1, 1, 1, 1], 50) | {"raycastTarget": False}]),
+            node("AnimalIcon", [rect((0, -size[1] * 0.15), (size[1] * 0.5, size[1] * 0.5)),
+                                {"type": "UIImage", "color": [1, 1, 1, 0], "raycastTarget": False}]),
+            text("QuestionMark", "?", (0, -size[1] * 0.15), (200, 160), 130),
+            text("NewSticker", "NEW", (size[0] * 0.3, -size[1] * 0.38), (160, 70), 50, PINK)]
+    slot = min(size[0] / 4.6, size[1] * 0.3)
+    for i in range(4):
+        x = (i - 1.5) * slot * 1.15
+        kids.append(node(f"Slot{i}", [rect((x, size[1] * 0.28), (slot, slot)),
+                                      {"type": "UIImage", "raycastTarget": False}], active=False))
+    for i in range(3):
+        x = (i - 1) * slot * 1.15
+        kids.append(node(f"Plus{i}", [rect((x, size[1] * 0.28), (slot * 0.5, slot * 0.5)),
+                                      {"type": "UIText", "text": "+", "fontSize": 60, "color": INK}], active=False))
+    comps = [rect(pos, size)]
+    if with_button:
+        comps += [{"type": "UIImage", "color": [1, 1, 1, 0]}, {"type": "UIButton"}]
+    return node(name, comps, kids)
+
+
+def formula_book():
+    content = [
+        text("Title", "Formulas", (0, -680), (800, 140), 110),
+        button("CommonButton", (-300, -530), (280, 150), MINT, "1"),
+        button("RareButton", (0, -530), (280, 150), [0.85, 0.8, 1, 1], "2"),
+        button("LegendaryButton", (300, -530), (280, 150), [1, 0.85, 0.7, 1], "3"),
+        card("SelectedFormula", (0, -160), (520, 500), with_button=False),
+        node("Cards", [rect((0, 280), (900, 300))]),
+        text("NoNewFormulasText", "All grown!", (0, -160), (800, 140), 90, active=False),
+        button("GrowNowButton", (-200, 560), (360, 190), GREEN, "Grow!", font=90,
+               children=[arrow("TutorialArrow", (0, -190))]),
+        button("DiscoverCommonButton", (230, 560), (320, 190), BLUE, "5", "fx_energy",
+               children=[arrow("TutorialArrowNew", (0, -190))]),
+        button("DiscoverRareButton", (230, 560), (320, 190), BLUE, "1000", "fx_coin", font=60),
+        button("DiscoverLegendaryButton", (230, 560), (320, 190), BLUE, None, "ui_video"),
+        button("CloseButton", (420, -700), (170, 170), PINK, None, "ui_close"),
+    ]
+    message = node("MessageBox", [stretched()], [
+        dim(),
+        node("Box", [rect((0, 0), (900, 600)), panel_box()], [
+            text("Text", "", (0, -60), (820, 300), 64),
+            button("OkButton", (0, 190), (300, 170), GREEN, "OK")])], active=False)
+    return node("PanelFormula", [stretched()], [
+        dim(), node("Content", [rect((0, 0), (1000, 1560)), panel_box()], content), message], active=False)
+
+
+def discovery_board():
+    grid = node("Grid", [rect((0, 40), (910, 1040))])
+    completed = node("CompletedPage", [rect((0, 0), (900, 900)), panel_box(GOLD)], [
+        text("Title", "New formula!", (0, -320), (820, 140), 100),
+        card("Formula", (0, -60), (420, 380), with_button=False),
+        button("GrowNowButton", (-220, 280), (360, 190), GREEN, "Grow!", font=90, active=False),
+        button("TripleCoinsButton", (220, 280), (360, 190), ORANGE, "x3", "ui_video", active=False),
+        button("DaycareButton", (0, 280), (300, 170), MINT, "Home")], active=False)
+    return node("PanelNewFormula", [stretched()], [
+        dim(),
+        node("Content", [rect((0, 0), (1020, 1400)), panel_box(MINT)], [
+            text("Title", "Match 3!", (0, -610), (800, 130), 100), grid,
+            node("InBoxSpawnPos", [rect((0, 700), (10, 10))]),
+            button("CloseButton", (430, -620), (170, 170), PINK, None, "ui_close")]),
+        message_box(),
+        node("TutorialHand", [rect((0, 0), (200, 200)),
+                              {"type": "UIImage", "image": "ui_hand", "raycastTarget": False}], active=False),
+        completed], active=False)
+
+
+def tutorial_page(name, words):
+    return node(name, [stretched()], [
+        dim(),
+        node("Box", [rect((0, 0), (900, 640)), panel_box()], [
+            text("Text", words, (0, -80), (820, 320), 70),
+            button("CloseButton", (0, 200), (300, 170), GREEN, "OK")])], active=False)
+
+
+def message_box():
+    return node("MessageBox", [stretched()], [
+        dim(),
+        node("Box", [rect((0, 0), (900, 600)), panel_box()], [
+            text("Text", "", (0, -60), (820, 300), 64),
+            button("OkButton", (0, 190), (300, 170), GREEN, "OK")])], active=False)
+
+
+def laboratory():
+    kids = [node("Back", [stretched(), {"type": "UIImage", "color": [0.86, 0.93, 0.99, 1]}]),
+            card("SelectedFormula", (0, -760), (520, 300), with_button=False),
+            node("MixBottle", [rect((0, 160), (420, 640)),
+                               {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 120,
+                                "color": [0.97, 0.99, 1, 1], "outlineColor": INK, "outlineWidth": 14}], [
+                node("Fills", [rect((0, 300), (360, 10), pivot=(0.5, 1))]),
+                node("FluidTop", [rect((0, 0), (360, 36)),
+                                  {"type": "UIImage", "shape": "Ellipse", "raycastTarget": False}], active=False)])]
+    for i in range(4):
+        x = (i - 1.5) * 250
+        kids.append(node(f"Bottle{i}", [rect((x, -460), (170, 230)),
+                                        {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 60,
+                                         "color": [1, 1, 1, 0.8], "outlineColor": INK, "outlineWidth": 10,
+                                         "raycastTarget": False}], [
+            node("Fill", [rect((0, 40), (140, 130)),
+                          {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 50,
+                           "raycastTarget": False}]),
+            node("Stream", [rect((0, 200), (40, 170)),
+                            {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 20,
+                             "raycastTarget": False}], active=False)]))
+        kids.append(node(f"FeatureButton{i}", [rect((x, 560), (220, 220)), panel_box(CREAM, 110)], [
+            node("Icon", [rect((0, 0), (160, 160)), {"type": "UIImage", "raycastTarget": False}]),
+            arrow("Arrow", (0, -200))]))
+    kids += [
+        button("DaycareButton", (-360, 800), (280, 170), MINT, "Home"),
+        button("FormulaButton", (0, 800), (280, 170), [0.85, 0.8, 1, 1], "Book"),
+        button("GrowCellsButton", (360, 800), (280, 170), ORANGE, "Skip", "ui_video", font=60),
+        arrow("RecipeArrow", (0, -520)),
+        node("FailView", [rect((0, 160), (700, 300)), panel_box(PINK)], [
+            text("Text", "Oops! Try again", (0, 0), (660, 200), 80)], active=False),
+        node("SuccessView", [stretched()], [
+            dim(),
+            node("Box", [rect((0, 0), (900, 700)), panel_box(GOLD)], [
+                text("Text", "It worked!", (0, -200), (820, 160), 110),
+                button("GrowEggButton", (-200, 160), (340, 200), GREEN, "Grow!", font=90),
+                button("GrowEggCellButton", (200, 160), (340, 200), GREEN, "Cells", font=80)])], active=False),
+        tutorial_page("PetRecipeTutorial", "Pour the colours\nin the recipe's order!"),
+        tutorial_page("DiscoverMorePetsTutorial", "Find new recipes\nin the book!")]
+    return node("PanelLaboratory", [stretched()], kids, active=False)
+
+
+def growing_screen():
+    wheel = [node(f"Segment{i}", [rect(((i - 1.5) * 190, 0), (180, 120)),
+                                  panel_box([GOLD, ORANGE, PINK, BLUE][i], 40)], [
+        text("Text", f"x{i + 2}", (0, 0), (170, 110), 70)]) for i in range(4)]
+    wheel.append(node("Hand", [rect((0, -110), (90, 120)),
+                               {"type": "UIImage", "image": "ui_arrow", "raycastTarget": False}]))
+    wheel.append(text("WheelText", "400", (0, 130), (500, 110), 80))
+    presentation = node("Presentation", [stretched()], [
+        dim(),
+        node("Box", [rect((0, 0), (960, 1500)), panel_box()], [
+            text("Title", "", (0, -620), (900, 140), 90),
+            node("GrowAnimation", [rect((0, -240), (480, 480)),
+                                   {"type": "UIImage", "shape": "Ellipse", "color": [1, 0.9, 0.55, 1],
+                                    "raycastTarget": False}], active=False),
+            node("EggContainer", [rect((0, -240), (360, 450)), {"type": "UIImage", "raycastTarget": False}]),
+            node("Content", [rect((0, 220), (900, 400))], [
+                node("Wheel", [rect((0, 0), (800, 300))], wheel),
+                button("RateButton", (380, -470), (150, 150), GOLD, "*")], active=False),
+            text("BaseRewardText", "200", (0, 60), (500, 110), 80),
+            button("CollectButton", (-220, 580), (360, 190), GREEN, "Collect", font=70),
+            button("MultiplyButton", (220, 580), (360, 190), ORANGE, "x2", "ui_video")]),
+        node("Confetti", [rect((0, -400), (900, 300))], active=False)], active=False)
+    kids = [
+        node("TopBar", [rect((0, 0), (1080, 240), anchor=(0.5, 0), pivot=(0.5, 0)),
+                        {"type": "UIImage", "color": [0.99, 0.9, 0.8, 1]}]),
+        node("BottomBar", [rect((0, 0), (1080, 380), anchor=(0.5, 1), pivot=(0.5, 1)),
+                           {"type": "UIImage", "color": [0.99, 0.9, 0.8, 1]}], [
+            button("BottleButton", (-150, 0), (260, 260), [0.9, 0.95, 1, 1], None, None, children=[
+                node("Fill", [rect((0, 0), (220, 220)),
+                              {"type": "UIImage", "shape": "Ellipse", "color": [1, 0.85, 0.35, 1],
+                               "fillMethod": "Radial360", "fillAmount": 0, "raycastTarget": False}]),
+                text("Count", "0", (0, 0), (200, 140), 100)]),
+            button("SpawnAllButton", (230, 0), (260, 200), ORANGE, "All", "ui_video", font=60),
+            arrow("TutorialArrow", (-150, -230))]),
+        node("Tutorial", [rect((0, 0), (860, 500)), panel_box()], [
+            text("Text", "Drag two same cells\ntogether!", (0, -60), (800, 260), 70),
+            button("CloseButton", (0, 160), (260, 160), GREEN, "OK")], active=False),
+        presentation]
+    return node("PanelGrow", [stretched()], kids, active=False)
+
+
+def pieces():
+    cell = node("NewFormulaCell", [rect((0, 0), (120, 120)),
+                                   {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 30,
+                                    "color": [1, 1, 1, 0.45], "raycastTarget": False}])
+    piece = node("NewFormulaPiece", [rect((0, 0), (120, 120)),
+                                     {"type": "UIImage", "color": [1, 1, 1, 0]}], [
+        node("Icon", [rect((0, 0), (112, 112)), {"type": "UIImage", "raycastTarget": False}])])
+    book_button = node("ButtonFormulaBook", [rect((130, -130), (190, 190), anchor=(0, 1)),
+                                             panel_box([0.85, 0.8, 1, 1], 95), {"type": "UIButton"}], [
+        node("Icon", [rect((0, 0), (130, 130)), {"type": "UIImage", "image": "lab_book", "raycastTarget": False}])])
+    layer = node("LaboratoryBottleFill", [rect((0, 0), (360, 1), pivot=(0.5, 1)),
+                                          {"type": "UIImage", "raycastTarget": False}])
+    formula_card = card("PanelFormulaElement", (0, 0), (280, 290))
+    return [cell, piece, layer, formula_card, book_button]
+
+
+def main():
+    canvas = node("LabCanvas", [{"type": "Canvas", "sortingOrder": 100}, {"type": "CanvasScaler"},
+                                {"type": "RectTransform"}],
+                  [formula_book(), discovery_board(), laboratory(), growing_screen()])
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = os.path.join(here, "..", "views", "lab.json")
+    with open(out, "w") as f:
+        json.dump({"views": [canvas] + pieces()}, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,88 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/object_ref.h"
+#include "engine/ui/pointer_handler.h"
+#include "game/lab/new_formula_board.h"
+#include "game/services/game_analytics.h"
+
+namespace game {
+
+class House;
+class PanelFormula;
+class PanelLaboratory;
+class PanelNewFormula;
+
+// A piece's view: it takes the press and the drag and hands them to the board.
+class PanelNewFormulaElement : public engine::Behaviour, public engine::IPointerHandler {
+public:
+    PanelNewFormulaElement(engine::Ref<PanelNewFormula> board, int pieceId)
+        : _board(std::move(board)), _pieceId(pieceId) {}
+    int PieceId() const { return _pieceId; }
+    bool TakesDrag() const override { return true; }
+    void OnPointerDown(const engine::UIPointerEvent& e) override;
+    void OnPointerHeld(const engine::UIPointerEvent& e) override;
+    void OnDrag(const engine::UIPointerEvent& e) override;
+    void OnPointerUp(const engine::UIPointerEvent& e) override;
+    void OnDisable() override;
+
+private:
+    engine::Ref<PanelNewFormula> _board;  // the scene may tear the board down before its pieces
+    int _pieceId;
+};
+
+// The discovery board: the pieces of a formula's `UnlockData` on a grid; three recipes merged
+// unlock the formula, paid with 5 energy.
+class PanelNewFormula : public engine::Behaviour {
+public:
+    static constexpr int kEnergyPrice = 5;
+    static constexpr int kRewardCoins = 200, kTripleRewardCoins = 600;
+
+    engine::Ref<House> house;
+    engine::Ref<PanelFormula> panelFormula;
+    engine::Ref<PanelLaboratory> panelLaboratory;
+
+    void Bind();
+    void Show(const GrowFormula* formula);
+    void Hide();
+    bool IsOpen() const;
+    void Update() override;
+
+    void OnFormulaUnlocked();
+    void OnGrowNow();
+    void OnTripleCoins();
+    void OnDaycare();
+    void OnClose();
+    void ShowMessage(const std::string& text);
+
+    const NewFormulaBoard& Board() const { return _board; }
+    const GrowFormula* Formula() const { return _formula; }
+    // A piece's view, for a script's drag; and a cell's, for where to drop.
+    engine::SceneObject* PieceView(int pieceId) const;
+    engine::SceneObject* CellView(int cell) const;
+
+    // From the pieces' views, in screen pixels.
+    void Press(int pieceId, core::Vec2 screen);
+    void Drag(core::Vec2 screen);
+    void Release();
+
+private:
+    core::Vec2 ScreenToBoard(core::Vec2 screen) const;
+    void SyncPieces();
+    void Rewarded(int coins, CurrencySources source, bool interstitial);
+    void PlayButton();
+
+    NewFormulaBoard _board;
+    const GrowFormula* _formula = nullptr;
+    std::map<int, engine::ObjectRef> _pieceViews;
+    std::vector<engine::ObjectRef> _cellViews;
+    std::optional<core::Vec2> _heldAt;
+    core::Vec2 _grabOffset;
+    bool _rewarded = false;
+};
+
+}  // namespace game

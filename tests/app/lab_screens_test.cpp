@@ -1,0 +1,240 @@
+// The lab's screens in the real game scene with its authored views, driven through their buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/game_session.h"
+#include "app/scenario_runner.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_button.h"
+#include "game/lab/grow.h"
+#include "game/lab/panel_formula.h"
+#include "game/lab/panel_grow.h"
+#include "game/lab/panel_laboratory.h"
+#include "game/lab/panel_new_formula.h"
+#include "game/screens/sound_manager.h"
+#include "game/world/game_content.h"
+#include "game/world/growing_animal.h"
+#include "game/world/house.h"
+#include "platform/memory_stored_settings.h"
+
+namespace app {
+namespace {
+
+class LabScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto content = game::LoadGameContent(std::string(NESTLING_BUILD_DIR) + "/content");
+        ASSERT_TRUE(content) << content.error().Text();
+        SessionOptions so;
+        so.seed = 7;
+        so.recordedAds = true;
+        so.utcStart = core::TicksFromUnixMicros(1'767'225'600'000'000);
+        session =
+            std::make_unique<GameSession>(std::move(*content), so, std::make_unique<platform::MemoryStoredSettings>());
+        session->Start();
+        runner = std::make_unique<ScenarioRunner>(*session, so.utcStart, out);
+        Advance(0.1);
+    }
+
+    template <class T>
+    T& Find() {
+        for (engine::SceneObject* root : session->Engine().CurrentScene()->Roots())
+            for (T* t : root->GetComponentsInChildren<T>(true)) return *t;
+        ADD_FAILURE() << "no such screen";
+        throw std::runtime_error("no such screen");
+    }
+    void Advance(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) runner->StepFrame();
+    }
+    void Click(engine::SceneObject& view, std::string_view path) {
+        engine::SceneObject* o = view.Find(path);
+        ASSERT_TRUE(o) << path;
+        auto* b = o->GetComponent<engine::UIButton>();
+        ASSERT_TRUE(b) << path;
+        b->Click();
+        Advance(0.05);
+    }
+    game::House& House() { return *session->House(); }
+    const game::GrowFormula* Formula(const std::string& id) {
+        return House().allFormulasContainer->GetFormulaByUniqueId(id);
+    }
+    // The growing screen presenting a kitten's egg, as after its last merge.
+    game::PanelGrow& Presenting() {
+        auto& lab = Find<game::PanelLaboratory>();
+        lab.SetSelectedFormula(Formula("formula.kitten"));
+        lab.Show();
+        lab.GoToNextScreen();
+        Find<game::Grow>().OnGrowingComplete();
+        return Find<game::PanelGrow>();
+    }
+    bool EggLoopPlaying() { return session->Sounds().PlaybackTime(game::SoundType::NewEggGrownBgAmbLoop).has_value(); }
+
+    std::ostringstream out;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<ScenarioRunner> runner;
+};
+
+TEST_F(LabScreens, AFailedMixResetsAfterThreeSecondsButNotIntoTheNextVisit) {
+    House().AddAnimal(Formula("formula.bunny"), true);
+    auto& lab = Find<game::PanelLaboratory>();
+    lab.SetSelectedFormula(Formula("formula.kitten"));
+    lab.Show();
+    lab.ShowFail();
+    EXPECT_TRUE(lab.FillPaused);
+    Advance(2.9);
+    EXPECT_TRUE(lab.FillPaused) << "presses do nothing while the failure shows";
+    Advance(0.2);
+    EXPECT_FALSE(lab.FillPaused);
+
+    // Left while the failure shows, then opened again and solved: the old reset must not unpause.
+    lab.ShowFail();
+    lab.Hide();
+    lab.Show();
+    lab.ShowSuccess();
+    Advance(0.1);
+    EXPECT_TRUE(lab.FillPaused) << "at once";
+    Advance(3.5);
+    EXPECT_TRUE(lab.FillPaused);
+    EXPECT_TRUE(lab.Object().Find("SuccessView")->ActiveSelf());
+}
+
+TEST_F(LabScreens, TheFirstMixesArrowOnlyRecipesOfOneOrTwoFeaturesAndNeverReadPastThem) {
+    game::GrowFormula empty, three;
+    three.FormulaElements = {game::FormulaFeature::Love, game::FormulaFeature::Agile, game::FormulaFeature::Charisma};
+    struct Case {
+        const game::GrowFormula* formula;
+        std::optional<game::FormulaFeature> arrow;
+    } cases[] = {
+        {Formula("formula.bunny"), game::FormulaFeature::Agile},  // one feature: its arrow throughout
+        {Formula("formula.chick"), game::FormulaFeature::Love},
+        {&empty, std::nullopt},
+        {&three, std::nullopt},
+    };
+    auto& lab = Find<game::PanelLaboratory>();
+    for (const auto& c : cases) {
+        lab.SetSelectedFormula(c.formula);
+        lab.Show();
+        Advance(0.1);
+        EXPECT_EQ(lab.ArrowFeature(), c.arrow);
+        lab.Hide();
+    }
+}
+
+TEST_F(LabScreens, TheVeryFirstMixPoursOnlyTheArrowedFeatureAndSucceeds) {
+    // No animal yet: the book button opens the first formula's laboratory.
+    Click(*session->Engine().CurrentScene()->Find("Canvas/PanelHouse"), "ButtonGrow");
+    auto& lab = Find<game::PanelLaboratory>();
+    ASSERT_TRUE(lab.IsOpen());
+    ASSERT_EQ(lab.selectedFormula, Formula("formula.bunny"));
+    std::istringstream script(
+        "advance 4\n"  // the recipe arrow, then the feature arrows
+        "hold LabCanvas/PanelLaboratory/FeatureButton1 2\n");
+    std::string error;
+    auto commands = ParseScenario(script, error);
+    ASSERT_TRUE(commands && runner->Run(*commands, error)) << error;
+    EXPECT_TRUE(lab.Fills().empty()) << "Love has no arrow, so it may not pour";
+    EXPECT_EQ(lab.ArrowFeature(), game::FormulaFeature::Agile);
+    std::istringstream pour("hold LabCanvas/PanelLaboratory/FeatureButton0 12\n");
+    commands = ParseScenario(pour, error);
+    ASSERT_TRUE(commands && runner->Run(*commands, error)) << error;
+    EXPECT_EQ(lab.LastResult(), game::PanelLaboratory::Result::Success);
+}
+
+TEST_F(LabScreens, CollectingAndAWatchedMultiplyFinishOnceWhicheverComesFirst) {
+    House().AddAnimal(Formula("formula.bunny"), true);
+    for (bool collectFirst : {true, false}) {
+        SCOPED_TRACE(collectFirst);
+        const int coins = House().wallet.Coins;
+        const int animals = House().AnimalCount();
+        game::PanelGrow& grow = Presenting();
+        engine::SceneObject& view = grow.Object();
+        if (collectFirst) {
+            Click(view, "Presentation/Box/CollectButton");
+            grow.OnMultiply();
+            EXPECT_FALSE(session->RecordedAds().CompleteRewardedVideo());
+        } else {
+            grow.SetWheelHand(0.6f);  // the third segment: × 4
+            Advance(0.02);
+            Click(view, "Presentation/Box/MultiplyButton");
+            ASSERT_TRUE(session->RecordedAds().CompleteRewardedVideo());
+            grow.OnCollect();
+        }
+        Advance(3);
+        EXPECT_EQ(House().wallet.Coins - coins, collectFirst ? 200 : 800);
+        EXPECT_EQ(House().AnimalCount(), animals + 1);
+        EXPECT_FALSE(grow.IsOpen());
+    }
+}
+
+TEST_F(LabScreens, CollectingBeforeTheEggShowsCancelsTheShowAndItsLoop) {
+    game::PanelGrow& grow = Presenting();
+    Click(grow.Object(), "Presentation/Box/CollectButton");
+    Advance(8);
+    EXPECT_FALSE(grow.IsOpen());
+    EXPECT_FALSE(EggLoopPlaying()) << "the egg's show must not start its loop in the house";
+}
+
+TEST_F(LabScreens, NoCellDropsOnceTheAnimalIsComplete) {
+    game::PanelGrow& panel = Presenting();
+    auto& grow = Find<game::Grow>();
+    grow.SpawnCell({0, 0, 0});
+    EXPECT_FALSE(panel.SpawnCell());
+    EXPECT_TRUE(grow.Cells().empty());
+}
+
+TEST_F(LabScreens, ACellDraggedOntoOneOfItsStageMergesAndOntoAnotherStageDoesNot) {
+    House().AddAnimal(Formula("formula.bunny"), true);
+    auto& lab = Find<game::PanelLaboratory>();
+    lab.SetSelectedFormula(Formula("formula.kitten"));
+    lab.Show();
+    lab.GoToNextScreen();
+    auto& grow = Find<game::Grow>();
+    const float y = grow.area.bottom + 0.5f;
+    grow.SpawnCell({grow.area.left + 1, y, 0});
+    grow.SpawnCell({grow.area.right - 1, y, 0});
+    grow.SpawnAnimalAtStage(1, {(grow.area.left + grow.area.right) / 2, y + 3, 0});
+    Advance(2);
+    ASSERT_EQ(grow.Cells().size(), 3u);
+    // Two cells of different stages resting or dragged together stay as they are.
+    std::istringstream script(
+        "drag cell:2 cell:0\nadvance 1\n"
+        "drag cell:0 cell:1\nadvance 1\n");
+    std::string error;
+    auto commands = ParseScenario(script, error);
+    ASSERT_TRUE(commands) << error;
+    ASSERT_TRUE(runner->Run(*commands, error)) << error;
+    std::vector<int> stages;
+    for (auto* c : grow.Cells()) stages.push_back(c->StageIndex);
+    std::sort(stages.begin(), stages.end());
+    EXPECT_EQ(stages, (std::vector<int>{1, 1}));
+}
+
+TEST_F(LabScreens, TripleCoinsWithNoFreeNestOffersNoVideoAndAWatchedOnePays600) {
+    // Fill the daycare's nests first.
+    while (House().GetFreeNest(game::FormulaRarity::Common)) House().AddAnimal(Formula("formula.bunny"), true);
+    auto& board = Find<game::PanelNewFormula>();
+    board.Show(Formula("formula.kitten"));
+    board.OnFormulaUnlocked();
+    Advance(1.6);  // the completed page settles, then shows its buttons
+    Click(board.Object(), "CompletedPage/TripleCoinsButton");
+    EXPECT_TRUE(session->RecordedAds().offers.empty());
+    EXPECT_TRUE(board.Object().Find("MessageBox")->ActiveSelf());
+
+    // With room in the house, the video is offered and pays once watched.
+    House().Animals.back()->Object().GetScene().Destroy(House().Animals.back()->Object());
+    House().Animals.pop_back();
+    Advance(0.1);
+    const int coins = House().wallet.Coins;
+    board.OnTripleCoins();
+    ASSERT_EQ(session->RecordedAds().offers.size(), 1u);
+    ASSERT_TRUE(session->RecordedAds().CompleteRewardedVideo());
+    EXPECT_EQ(House().wallet.Coins - coins, 600);
+    EXPECT_TRUE(Find<game::PanelLaboratory>().IsOpen());
+}
+
+}  // namespace
+}  // namespace app
