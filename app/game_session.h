@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "ads/policy/game_ad_policy.h"
-#include "ads/policy/master_volume.h"
 #include "ads/views/simulated_ad_module.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/loop/engine.h"
+#include "game/ads_policy/game_ad_policy.h"
+#include "game/ads_policy/master_volume.h"
 #include "game/screens/game_screens.h"
 #include "game/screens/game_settings.h"
 #include "game/screens/panel_settings_logic.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "ads/policy/ads_manager.h"
-#include "ads/policy/panel_ad.h"
 #include "engine/scene/object_ref.h"
+#include "game/ads_policy/ads_manager.h"
+#include "game/ads_policy/panel_ad.h"
 #include "game/services/ad_policy.h"
 #include "platform/json/json.h"
 

@@ -1,4 +1,4 @@
-#include "ads/policy/game_ad_policy.h"
+#include "game/ads_policy/game_ad_policy.h"
 
 #include "ads/views/ad_view_defs.h"
 #include "core/log.h"

@@ -1,4 +1,4 @@
-#include "ads/policy/panel_ad.h"
+#include "game/ads_policy/panel_ad.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "ads/policy/ads_manager.h"
+#include "game/ads_policy/ads_manager.h"
 
 #include <cmath>
 
@@ -6,12 +6,12 @@
 #include "ads/networks/ironsource/iron_source_banner_ad.h"
 #include "ads/networks/ironsource/iron_source_interstitial_ad.h"
 #include "ads/networks/ironsource/iron_source_rewarded_ad.h"
-#include "ads/policy/master_volume.h"
 #include "core/clock.h"
 #include "core/log.h"
 #include "core/tasks/spawn.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
+#include "game/ads_policy/master_volume.h"
 #include "game/services/analytics_manager.h"
 #include "platform/stored_settings.h"
 

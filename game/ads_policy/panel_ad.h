@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "ads/policy/ads_manager.h"
 #include "core/tasks/task.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object_ref.h"
+#include "game/ads_policy/ads_manager.h"
 #include "game/services/game_analytics.h"
 
 namespace engine {
