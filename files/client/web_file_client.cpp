@@ -393,7 +393,7 @@ core::Result<std::unique_ptr<WebFileClient>> WebFileClient::Create(std::string c
     auto core = std::make_shared<Core>();
     core->_configFileUrl = std::move(configFileUrl);
     core->executors = services.executors;
-    core->http = services.http ? std::move(services.http) : std::make_shared<HttpClient>();
+    core->http = services.http ? std::move(services.http) : HttpClient::MakeShared();
     core->reachability = services.reachability ? std::move(services.reachability)
                                                : std::make_shared<platform::SettableInternetReachability>(true);
     core->_cacheService = FileCacheService::Open(cacheDirectory, services.executors);

@@ -103,6 +103,15 @@ HttpClient::HttpClient(HttpOptions options) : _options(options) {
     _thread = std::thread([this] { Run(); });
 }
 
+std::shared_ptr<HttpClient> HttpClient::MakeShared(HttpOptions options) {
+    return std::shared_ptr<HttpClient>(new HttpClient(options), [](HttpClient* client) {
+        if (client->OnTransferThread())
+            std::thread([client] { delete client; }).detach();
+        else
+            delete client;
+    });
+}
+
 HttpClient::~HttpClient() {
     {
         std::lock_guard lock(_mutex);

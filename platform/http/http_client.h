@@ -52,6 +52,12 @@ public:
     explicit HttpClient(HttpOptions options = {});
     // Aborts every transfer still running (each hears Cancelled) and joins the transfer thread.
     ~HttpClient();
+    // A shared client whose last owner may let go of it anywhere, its own transfer thread included
+    // (a completion that drops the last reference): there the client is destroyed on a thread of its
+    // own, which can join the transfer thread once it is back from the completion.
+    static std::shared_ptr<HttpClient> MakeShared(HttpOptions options = {});
+    // Whether the caller runs on the transfer thread (inside a completion).
+    bool OnTransferThread() const { return std::this_thread::get_id() == _thread.get_id(); }
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 

@@ -66,7 +66,7 @@ protected:
     core::CapturingLogSink log{10000};
     std::shared_ptr<platform::SettableInternetReachability> reachability =
         std::make_shared<platform::SettableInternetReachability>(true);
-    std::shared_ptr<platform::http::HttpClient> http = std::make_shared<platform::http::HttpClient>();
+    std::shared_ptr<platform::http::HttpClient> http = platform::http::HttpClient::MakeShared();
 };
 
 }  // namespace files::testing
