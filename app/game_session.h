@@ -17,7 +17,6 @@
 #include "game/screens/vibration.h"
 #include "game/services/ad_policy.h"
 #include "game/services/house_screens.h"
-#include "game/services/lab_screens.h"
 #include "game/services/sound_player.h"
 #include "game/world/game_content.h"
 #include "game/world/save_store.h"
