@@ -44,8 +44,8 @@ void PanelFoodElement::Awake() {
 
 void PanelFoodElement::OnDestroy() {
     if (engine::UIButton* button = adButton.Get()) button->onClick.Remove(_adToken);
-    // A picture being dragged lives outside the element: it goes with it.
-    if (_dragging && foodItem) GetScene().Destroy(foodItem->Object());
+    // A picture being dragged or gliding back lives outside the element: it goes with it.
+    if ((_dragging || _gliding) && foodItem) GetScene().Destroy(foodItem->Object());
 }
 
 PanelFood* PanelFoodElement::Panel() const { return GetScene().Services().Get<PanelFood>().Get(); }
@@ -77,10 +77,44 @@ void PanelFoodElement::Update() {
         if (engine::UIText* text = percentText.Get()) text->text.clear();
         if (ad) ad->SetActive(false);
     }
-    if (!_dragging)
-        if (engine::RectTransform* rect = RectOf(foodItem))
-            rect->anchoredPosition =
-                rect->anchoredPosition * (1 - core::Clamp01(kReturnRate * GetEngine().GetClock().DeltaTime()));
+    if (_dragging) return;
+    const float ease = core::Clamp01(kReturnRate * GetEngine().GetClock().DeltaTime());
+    if (_gliding) {
+        GlideHome(ease);
+        return;
+    }
+    if (engine::RectTransform* rect = RectOf(foodItem)) rect->anchoredPosition = rect->anchoredPosition * (1 - ease);
+}
+
+core::Vec2 PanelFoodElement::PlaceOnCanvas() const {
+    const engine::SceneObject* home = _home.Get();
+    const engine::RectTransform* rect = home ? home->GetComponent<engine::RectTransform>() : nullptr;
+    return rect ? Centre(rect->CanvasRect()) + _placeFromHome : core::Vec2{};
+}
+
+void PanelFoodElement::GlideHome(float ease) {
+    engine::RectTransform* rect = RectOf(foodItem);
+    if (!rect) return;
+    const core::Vec2 at = Centre(rect->CanvasRect());
+    const core::Vec2 to = at + (PlaceOnCanvas() - at) * ease;
+    rect->SetCanvasPosition(to);
+    // Above the list until it is nearly home, so the list's edge does not cut it off on the way.
+    const core::Vec2 left = PlaceOnCanvas() - to;
+    if (left.x * left.x + left.y * left.y < kClipAgainWithin * kClipAgainWithin) Rejoin(false);
+}
+
+void PanelFoodElement::Rejoin(bool atItsPlace) {
+    _gliding = false;
+    engine::RectTransform* rect = RectOf(foodItem);
+    engine::SceneObject* home = _home.Get();
+    if (!rect || !home) return;
+    const core::Vec2 where = Centre(rect->CanvasRect());
+    rect->Object().SetParent(home);
+    rect->Object().SetSiblingIndex(_siblingIndex);
+    if (atItsPlace)
+        rect->anchoredPosition = {};
+    else
+        rect->SetCanvasPosition(where);
 }
 
 void PanelFoodElement::OnDisable() {
@@ -103,9 +137,14 @@ void PanelFoodElement::OnPointerDown(const engine::UIPointerEvent& e) {
     if (!rect || !canvas || _dragging || Readiness() < 1) return;
     // Out of the list and in front of everything, so the list neither clips nor covers it.
     const core::Vec2 centre = Centre(rect->CanvasRect());
-    _siblingIndex = rect->Object().SiblingIndex();
-    rect->Object().SetParent(&canvas->Object());
-    rect->SetCanvasPosition(centre);
+    if (!_gliding) {
+        _siblingIndex = rect->Object().SiblingIndex();
+        if (const auto* home = _home ? _home->GetComponent<engine::RectTransform>() : nullptr)
+            _placeFromHome = centre - rect->anchoredPosition - Centre(home->CanvasRect());
+        rect->Object().SetParent(&canvas->Object());
+        rect->SetCanvasPosition(centre);
+    }
+    _gliding = false;
     _offset = e.position * (1 / canvas->ScaleFactor()) - centre;
     _dragging = true;
     if (panel) panel->Selected = engine::MakeRef(this);
@@ -130,18 +169,12 @@ void PanelFoodElement::OnPointerUp(const engine::UIPointerEvent&) {
 
 void PanelFoodElement::PutBack(bool glide) {
     if (PanelFood* panel = Panel(); panel && panel->Selected.Get() == this) panel->Selected = {};
-    if (!_dragging) return;
+    if (!_dragging && !_gliding) return;
     _dragging = false;
-    engine::RectTransform* rect = RectOf(foodItem);
-    engine::SceneObject* home = _home.Get();
-    if (!rect || !home) return;
-    const core::Vec2 where = Centre(rect->CanvasRect());
-    rect->Object().SetParent(home);
-    rect->Object().SetSiblingIndex(_siblingIndex);
     if (glide)
-        rect->SetCanvasPosition(where);
+        _gliding = true;
     else
-        rect->anchoredPosition = {};
+        Rejoin(true);
 }
 
 void PanelFoodElement::OnAdButton() {

@@ -41,6 +41,8 @@ public:
     void OnDestroy() override;
 
     bool IsDragging() const { return _dragging; }
+    // Let go without being eaten: on its way back, still above the list.
+    bool IsGliding() const { return _gliding; }
     // The dragged picture's place in the world, for the camera's edge scroll.
     core::Vec3 FoodWorldPosition() const;
     float Readiness() const;
@@ -53,11 +55,18 @@ public:
 private:
     PanelFood* Panel() const;
     void PutBack(bool glide);
+    // Where the picture sits in the list, on the canvas (the list may have scrolled meanwhile).
+    core::Vec2 PlaceOnCanvas() const;
+    void GlideHome(float ease);
+    // Back under its element: at its place, or where it is now to ease the last bit.
+    void Rejoin(bool atItsPlace);
     void OnAdButton();
 
     bool _dragging = false;
-    core::Vec2 _offset;       // grab point minus the picture's centre, canvas pixels
-    engine::ObjectRef _home;  // the element's own object the picture belongs under
+    bool _gliding = false;
+    core::Vec2 _placeFromHome;  // its place in the list from the element's centre, canvas pixels
+    core::Vec2 _offset;         // grab point minus the picture's centre, canvas pixels
+    engine::ObjectRef _home;    // the element's own object the picture belongs under
     int _siblingIndex = 0;
     std::uint64_t _adToken = 0;
 };

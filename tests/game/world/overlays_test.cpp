@@ -150,6 +150,16 @@ TEST_F(OverlayTest, TheFoodPanelOffersTheRoomsFoodsAndADraggedFoodFeedsTheAnimal
     drag();
     EXPECT_EQ(egg.state.CurrentEggFeeds, 0);
     EXPECT_FLOAT_EQ(apple.Readiness(), 1);
+    // Refused, it glides back above the list, which takes it in again only when it is nearly home.
+    engine::SceneObject& picture = apple.foodItem->Object();
+    EXPECT_TRUE(apple.IsGliding());
+    EXPECT_NE(picture.Parent(), &apple.Object()) << "the list's edge would cut it off on the way";
+    Seconds(2);
+    EXPECT_FALSE(apple.IsGliding());
+    EXPECT_EQ(picture.Parent(), &apple.Object());
+    EXPECT_LT(std::hypot(picture.GetComponent<engine::RectTransform>()->anchoredPosition.x,
+                         picture.GetComponent<engine::RectTransform>()->anchoredPosition.y),
+              PanelFoodElement::kClipAgainWithin);
 
     egg.state.EggHatchTime = Now();
     for (int i = 0; i < 4; ++i) egg.OnClick();
