@@ -121,6 +121,8 @@ GameSession::~GameSession() {
     _adModule.reset();
     _settingsPanel.reset();
     _sounds.reset();
+    // An ad still on screen gives the volume back when the engine ends its wait, after the output.
+    _volume.output = nullptr;
     _audio.reset();
     _engine.reset();
 }

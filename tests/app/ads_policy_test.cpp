@@ -157,6 +157,18 @@ TEST_F(AdPolicyInGame, InterstitialsWaitOutTheFirstTwoMinutesAndTheFourAfterEach
     EXPECT_NEAR(Manager().InterstitialCulldownTimeLeft(), 239, 2) << "an interstitial shown restarts 240 s";
 }
 
+TEST_F(AdPolicyInGame, TheGameEndsCleanlyWhileAnInterstitialShows) {
+    Play("advance 121\n");
+    Manager().ShowInterstitial(game::AdSource::CollectEgg);
+    Play("advance 0.5\n");
+    ASSERT_TRUE(_session->Ads().Screen().Showing());
+    ASSERT_EQ(_session->MasterVolume().volume, 0) << "muted while the ad shows";
+    // Ending the game ends the ad's wait, which gives the volume back: the sound output must still
+    // be there, or is no longer asked.
+    _runner.reset();
+    _session.reset();
+}
+
 TEST_F(AdPolicyInGame, TheBannerFollowsTheScreensAndRetriesOnGameTimeWhileNoneIsLoaded) {
     Play("advance 3\n");
     Manager().UpdateBannerOnAction(game::BannerActionType::ShowHouse);
