@@ -124,11 +124,12 @@ def element():
 
 def book():
     # The tabs' heights are set by the game, measured up from the middle of the card.
-    tabs = [button(name, (-300 + 300 * i, -812), (280, 150), color=color,
+    tabs = [button(name, (-340 + 270 * i, -812), (260, 150), color=color,
                    children=[node("Label", [stretch(), txt(label, 56, INK)])]) for i, (name, label, color) in enumerate(TABS)]
     rows = node("Rows", [rt((0, 80), (940, 1360)),
                          {"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter"}])
-    return node("PanelPetBook", [stretch()], [dim(), node("Content", [rt((0, 0), (1000, 1600)),
+    # A little low, so the raised tab stays clear of the counters.
+    return node("PanelPetBook", [stretch()], [dim(), node("Content", [rt((0, 60), (1000, 1600)),
                                                                       img(color=[0.99, 0.93, 0.75, 1], radius=90, outline=INK, ow=12)], [
         node("Title", [rt((0, -700), (700, 110)), txt("Pet book", 80, INK)]), rows] + tabs + [close((420, -720))])])
 
@@ -161,7 +162,7 @@ def merge():
 def collect():
     confetti = {"type": "ParticleEffect", "space": "Screen", "image": "fx_confetti_pink", "burst": 24, "rate": 14,
                 "looping": True, "playOnAwake": False, "lifetime": [1.2, 1.8], "speed": [120, 220], "direction": 90,
-                "spread": 140, "gravity": [0, -160], "size": [16, 12], "alpha": [1, 0], "sortingOrder": 5}
+                "spread": 140, "gravity": [0, -160], "size": [24, 18], "alpha": [1, 0], "sortingOrder": 5}
     blue = dict(confetti, image="fx_confetti_blue", seed=7)
     return node("PanelPetBookCollect", [stretch()], [
         dim(0.7),
