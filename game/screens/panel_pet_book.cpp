@@ -98,7 +98,8 @@ void PanelPetBook::LoadElements() {
 
 void PanelPetBook::PlaceTabs() {
     const std::pair<const engine::Ref<engine::UIButton>*, FormulaRarity> tabs[] = {
-        {&commonButton, FormulaRarity::Common}, {&rareButton, FormulaRarity::Rare},
+        {&commonButton, FormulaRarity::Common},
+        {&rareButton, FormulaRarity::Rare},
         {&legendaryButton, FormulaRarity::Legendary}};
     for (const auto& [tab, rarity] : tabs)
         if (engine::UIButton* b = tab->Get())

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/loop/engine.h"
@@ -213,8 +213,8 @@ TEST_F(PetBookTest, AShortPriceOpensThePromptForTheMissingCurrencyAndSpendsNothi
         int coins, energy;
         CurrencyType prompt;
     };
-    for (const Case& c : {Case{499, 5, CurrencyType::Coins}, Case{500, 4, CurrencyType::Energy},
-                          Case{10, 0, CurrencyType::Coins}}) {
+    for (const Case& c :
+         {Case{499, 5, CurrencyType::Coins}, Case{500, 4, CurrencyType::Energy}, Case{10, 0, CurrencyType::Coins}}) {
         SCOPED_TRACE(std::to_string(c.coins) + " coins, " + std::to_string(c.energy) + " energy");
         if (house().AnimalCount() == 0) {
             Add(0);
