@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "fixture/test_world.h"
+#include "game/screens/panel_house.h"
 #include "game/screens/panel_message_box.h"
 #include "game/screens/panel_not_enough_currency.h"
 #include "game/screens/panel_pet_book.h"
@@ -324,6 +325,29 @@ TEST_F(PetBookTest, NothingOfAClosedDialogRunsLater) {
     ASSERT_TRUE(world.ads.CompleteRewardedVideo());
     EXPECT_EQ(house().GetAnimalByFormula(Formula(1)).size(), 2u);
     EXPECT_TRUE(book().Elements().empty());
+}
+
+TEST_F(PetBookTest, TheHouseScreensArrowToTheBookShowsUntilTheFirstMergeAcrossRelaunches) {
+    auto arrow = [&] { return world.screens.house->petBookTutorialArrow->ActiveSelf(); };
+    Add(0);
+    EXPECT_FALSE(arrow());
+    Add(0);
+    EXPECT_TRUE(arrow()) << "a second animal";
+    world.engine.SetFocus(false);
+    world.Restart();
+    world.Frame();
+    EXPECT_TRUE(arrow()) << "restored with the unfinished tutorial";
+
+    Wallet(500, 5);
+    book().Show();
+    Row("f.bunny").buttonsMerge[0]->Click();
+    merge().mergeButton->Click();
+    EXPECT_FALSE(arrow());
+    world.engine.SetFocus(false);
+    world.Restart();
+    world.Frame();
+    EXPECT_TRUE(world.screens.PetBookTutorialFinished());
+    EXPECT_FALSE(arrow());
 }
 
 }  // namespace
