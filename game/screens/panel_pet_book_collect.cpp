@@ -61,7 +61,7 @@ void PanelPetBookCollect::Show(PanelPetBook& book, GrowingAnimal& mergedAnimal) 
     Object().SetActive(true);
     engine::SceneObject* parent = animalIconParent.Get();
     if (parent && mergedAnimal.Formula && !_preview) {
-        _preview = CreateAnimalPreview(*parent, *mergedAnimal.Formula, PreviewLook::Adult, 0);
+        _preview = CreateAnimalPreview(*parent, *mergedAnimal.Formula, PreviewLook::Adult, 0, &mergedAnimal, "Idle");
         engine::TweenRunner& tweens = GetEngine().Tweens();
         // Driven by the preview's own tweens: they end with it, whichever goes first.
         tweens.Sequence()

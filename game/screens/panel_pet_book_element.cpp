@@ -118,26 +118,29 @@ void PanelPetBookElement::SetupElement(PanelPetBook& book, const GrowFormula& fo
     if (engine::UIButton* grow = buttonGrow.Get()) grow->Object().SetActive(n == 1);
 
     // A preview stands in the slot instead of the silhouette.
-    auto preview = [&](const engine::Ref<engine::UIImage>& slot, PreviewLook look) {
+    const std::vector<GrowingAnimal*> animals =
+        house ? house->GetAnimalByFormula(&formula) : std::vector<GrowingAnimal*>{};
+    auto preview = [&](const engine::Ref<engine::UIImage>& slot, PreviewLook look, std::size_t animal) {
         engine::UIImage* image = slot.Get();
         if (!image) return;
         image->SetEnabled(false);
-        _previews.push_back(CreateAnimalPreview(image->Object(), formula, look));
+        GrowingAnimal* shown = animals.empty() ? nullptr : animals[std::min(animal, animals.size() - 1)];
+        _previews.push_back(CreateAnimalPreview(image->Object(), formula, look, 1, shown));
     };
     const bool tutorialDone = book.TutorialFinished();
     if (n > 0 || kind.collected) {
-        preview(pet1, PreviewLook::Baby);
+        preview(pet1, PreviewLook::Baby, 0);
         SetShown(pet1CheckMarkEnabled, true);
     }
     if (!tutorialDone && n == 1 && house && house->AnimalCount() > 1) SetShown(growTutorialArrow, true);
     if (n > 1 || kind.collected) {
-        preview(pet2, PreviewLook::Baby);
+        preview(pet2, PreviewLook::Baby, 1);
         SetShown(pet2CheckMarkEnabled, true);
         if (!tutorialDone) SetShown(mergeTutorialArrow, true);
     }
     // The canvas keeps its width, so a row takes the same share of every screen as authored: the
     // uniform scale by the screen's shape that a height-keeping layout needs is 1 here.
-    if (kind.collected) preview(petFinal, PreviewLook::Adult);
+    if (kind.collected) preview(petFinal, PreviewLook::Adult, 0);
 }
 
 void PanelPetBookElement::ShowSecondAnimalOffer() {

@@ -35,8 +35,12 @@ void PanelPetBookMerge::Show(PanelPetBook& book, PanelPetBookElement& row) {
     _formula = row.Formula();
     Object().SetActive(true);
     PopIn(content.Get());
-    if (engine::SceneObject* parent = animalIconParent.Get(); parent && _formula && !_preview)
-        _preview = CreateAnimalPreview(*parent, *_formula, PreviewLook::Baby, kPreviewScale);
+    House* house = GetHouse();
+    if (engine::SceneObject* parent = animalIconParent.Get(); parent && house && _formula && !_preview) {
+        const std::vector<GrowingAnimal*> animals = house->GetAnimalByFormula(_formula);
+        _preview = CreateAnimalPreview(*parent, *_formula, PreviewLook::Baby, kPreviewScale,
+                                       animals.empty() ? nullptr : animals.front(), "HATCH IDLE");
+    }
 }
 
 void PanelPetBookMerge::Close() { Object().SetActive(false); }

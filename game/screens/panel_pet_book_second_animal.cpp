@@ -28,6 +28,11 @@ const char* RarityName(FormulaRarity rarity) {
     }
 }
 
+GrowingAnimal* FirstOfKind(const House& house, const GrowFormula& formula) {
+    const std::vector<GrowingAnimal*> animals = house.GetAnimalByFormula(&formula);
+    return animals.empty() ? nullptr : animals.front();
+}
+
 }  // namespace
 
 void PanelPetBookSecondAnimal::Awake() {
@@ -54,7 +59,8 @@ void PanelPetBookSecondAnimal::Show(PanelPetBook& book, PanelPetBookElement& row
     House* house = GetHouse();
     if (!_formula || !house) return;
     if (engine::SceneObject* parent = animalIconParent.Get(); parent && !_preview)
-        _preview = CreateAnimalPreview(*parent, *_formula, PreviewLook::Baby);
+        _preview =
+            CreateAnimalPreview(*parent, *_formula, PreviewLook::Baby, 1, FirstOfKind(*house, *_formula), "HATCH IDLE");
     if (engine::UIText* t = petCountText.Get())
         t->text = "You have: " + std::to_string(house->GetAnimalByFormula(_formula).size()) + "/2";
 }
