@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -181,6 +182,9 @@ TEST_F(PetBookTest, MergingTwoSpendsThePriceMakesTheFirstAnAdultAndEndsTheTutori
     EXPECT_EQ(events.back().name, "animal_merged");
     EXPECT_EQ(std::get<std::string>(events.back().parameters[0].value), "Kind f.bunny");
     EXPECT_EQ(world.sounds.calls.back(), "play GenericMenuButton1");
+    for (const char* sound : {"play OpenPetBook", "play WindowPopsInOut", "play NewMergedPetFromPetBookAppear"})
+        EXPECT_NE(std::find(world.sounds.calls.begin(), world.sounds.calls.end(), sound), world.sounds.calls.end())
+            << sound;
 
     Row("f.bunny").buttonsMerge[0]->Click();
     Row("f.bunny").panelPetBookSecondAnimalButtons.back()->Click();
@@ -277,6 +281,8 @@ TEST_F(PetBookTest, TheSecondAnimalOfferGrowsOneInTheLaboratoryOrGivesOneForAVid
     ASSERT_TRUE(world.ads.CompleteRewardedVideo());
     EXPECT_EQ(house().GetAnimalByFormula(Formula(0)).size(), 2u) << "added without a nest";
     EXPECT_TRUE(world.log.Contains("No free nests"));
+    EXPECT_NE(std::find(world.sounds.calls.begin(), world.sounds.calls.end(), "play EggCreated"),
+              world.sounds.calls.end());
     EXPECT_FALSE(second().IsShown());
     EXPECT_TRUE(Shown(Row("f.bunny").buttonMergeEnabled)) << "the rows were reloaded";
 
