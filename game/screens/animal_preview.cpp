@@ -41,6 +41,8 @@ engine::ObjectRef CreateAnimalPreview(engine::SceneObject& parent, const GrowFor
     const AnimalTemplate& t = formula.Template;
     const SpriteArt& art = look == PreviewLook::Egg ? t.egg : look == PreviewLook::Baby ? t.baby : t.adult;
     engine::SceneObject& preview = parent.GetScene().CreateObject("Preview", &parent);
+    // Behind what the slot shows over it (check marks, buttons).
+    preview.SetSiblingIndex(0);
     // The picture keeps its own shape inside the parent's authored size.
     auto& rect = preview.AddComponent<engine::RectTransform>();
     const auto* slot = parent.GetComponent<engine::RectTransform>();

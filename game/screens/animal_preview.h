@@ -19,7 +19,7 @@ struct GrowFormula;
 enum class PreviewLook { Egg, Baby, Adult };
 
 // A preview of `formula`'s look that fits `parent` (scaled by `scale` about its middle), drawn in
-// the parent's canvas and taking no touches: the animated rig of `animal` playing `animation`
+// the parent's canvas behind its other children and taking no touches: the animated rig of `animal` playing `animation`
 // when it has one, else the kind's picture. The caller owns it; it goes with its parent.
 engine::ObjectRef CreateAnimalPreview(engine::SceneObject& parent, const GrowFormula& formula, PreviewLook look,
                                       float scale = 1, GrowingAnimal* animal = nullptr,
