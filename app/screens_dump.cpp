@@ -6,7 +6,12 @@
 #include "engine/scene/scene_object.h"
 #include "game/screens/panel_currency.h"
 #include "game/screens/panel_daily_reward.h"
+#include "game/screens/panel_pet_book.h"
+#include "game/screens/panel_pet_book_element.h"
+#include "game/world/developed_stage.h"
 #include "game/world/game_camera.h"
+#include "game/world/grow_formula.h"
+#include "game/world/growing_animal.h"
 #include "game/world/house.h"
 #include "game/world/savable_object.h"
 
@@ -51,12 +56,35 @@ Json Shop(engine::Scene* scene) {
     return offer;
 }
 
+// The kinds the open book lists, in its order: how many animals of each the house has, and the
+// stage of the most grown one (none while there is no animal of the kind).
+Json PetBook(engine::Scene* scene) {
+    const game::PanelPetBook* book = scene ? scene->Services().Get<game::PanelPetBook>().Get() : nullptr;
+    const game::House* house = scene ? scene->Services().Get<game::House>().Get() : nullptr;
+    if (!book || !house || !book->IsShown()) return nullptr;
+    Json kinds = Json::array();
+    for (const auto& ref : book->Elements()) {
+        const game::PanelPetBookElement* row = ref.Get();
+        if (!row || !row->Formula()) continue;
+        Json best = nullptr;
+        for (const game::GrowingAnimal* a : house->GetAnimalByFormula(row->Formula()))
+            if (const game::DevelopedStage* d = a->DevelopedStage()) {
+                const int stage = game::ToInt(d->state.CurrentStage);
+                if (best.is_null() || stage > best.get<int>()) best = stage;
+            }
+        const game::KindProgress progress = game::CountKind(*house, *row->Formula());
+        kinds.push_back({{"formula", row->Formula()->UniqueId}, {"owned", progress.owned}, {"stage", best}});
+    }
+    return {{"tab", game::ToInt(book->SelectedRarity())}, {"kinds", kinds}};
+}
+
 }  // namespace
 
 void DumpScreens(Json& dump, engine::Scene* scene) {
     dump["counters"] = Counters(scene);
     dump["dailyReward"] = DailyReward(scene);
     dump["shop"] = Shop(scene);
+    if (Json book = PetBook(scene); !book.is_null()) dump["petBook"] = std::move(book);
 }
 
 }  // namespace app

@@ -8,7 +8,7 @@ class Scene;
 namespace app {
 
 // The dump's view of the game screens: what the counters show now, the daily reward's calendar
-// and the current room's shop.
+// the current room's shop, and the pet book while it is open.
 void DumpScreens(nlohmann::ordered_json& dump, engine::Scene* scene);
 
 }  // namespace app

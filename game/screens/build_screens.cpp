@@ -7,6 +7,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/screens/build_pet_book.h"
 #include "game/screens/game_screens.h"
 #include "game/screens/panel_area.h"
 #include "game/screens/panel_currency.h"
@@ -15,6 +16,7 @@
 #include "game/screens/panel_main_menu.h"
 #include "game/screens/panel_message_box.h"
 #include "game/screens/panel_not_enough_currency.h"
+#include "game/screens/panel_pet_book.h"
 #include "game/screens/panel_rate_us.h"
 #include "game/screens/panel_shop.h"
 #include "game/world/house.h"
@@ -135,6 +137,11 @@ void BuildGameScreens(House& house, engine::SceneObject& panelHouse) {
     message.icon = FindViewPart<engine::UIImage>(messageView, "Content/Icon");
     message.closeButton = FindViewPart<engine::UIButton>(messageView, "Content/CloseButton");
 
+    PanelPetBook& petBook = BuildPetBook(house, panelHouse, notEnough, message);
+    petBook.petBookTutorialArrow = buttons[7]->Handle();
+    // The rating prompt may open over the book (its second animal can be the house's second).
+    rateView.SetAsLastSibling();
+
     auto& screen = panelHouse.AddComponent<PanelHouse>();
     screen.buttonGrow = button(buttons[0]);
     screen.buttonRoom = button(buttons[1]);
@@ -150,6 +157,7 @@ void BuildGameScreens(House& house, engine::SceneObject& panelHouse) {
     screen.panelArea = engine::MakeRef(&area);
     screen.panelDailyReward = engine::MakeRef(&daily);
     screen.panelRateUs = engine::MakeRef(&rate);
+    screen.panelPetBook = engine::MakeRef(&petBook);
     for (engine::SceneObject* top : {&coins.Object(), &energy.Object(), &dailyButton, buttons[3], buttons[4]})
         screen.affectedBySafeArea.push_back(top->Handle());
     if (engine::SceneObject* gear = panelHouse.Find("ButtonSettings"))

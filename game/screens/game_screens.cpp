@@ -25,6 +25,20 @@ void GameScreens::ShowReviewPrompt() {
     if (PanelRateUs* r = rateUs.Get()) r->Show();
 }
 
+void GameScreens::ShowPetBookTutorialArrow() {
+    SimpleHouseScreens::ShowPetBookTutorialArrow();
+    if (PanelHouse* h = house.Get())
+        if (engine::SceneObject* arrow = h->petBookTutorialArrow.Get()) arrow->SetActive(!petBookTutorialFinished);
+}
+
+void GameScreens::SetPetBookTutorialFinished(bool value) {
+    SimpleHouseScreens::SetPetBookTutorialFinished(value);
+    if (!value) return;
+    petBookArrowShown = false;
+    if (PanelHouse* h = house.Get())
+        if (engine::SceneObject* arrow = h->petBookTutorialArrow.Get()) arrow->SetActive(false);
+}
+
 void GameScreens::RefreshDailyRewardButton() {
     SimpleHouseScreens::RefreshDailyRewardButton();
     if (PanelHouse* h = house.Get()) h->UpdateDailyRewardButtonStatus();
@@ -66,7 +80,9 @@ std::vector<std::string> GameScreens::OpenScreens() const {
     // The real screens that are showing, by their view's name.
     for (const char* name :
          {"PanelMainMenu", "PanelHouse/PanelDailyReward", "PanelHouse/PanelShop", "PanelHouse/PanelShopGotItems",
-          "PanelHouse/PanelNotEnoughCurrency", "PanelHouse/PanelArea", "PanelHouse/PanelMessageBox"})
+          "PanelHouse/PanelNotEnoughCurrency", "PanelHouse/PanelArea", "PanelHouse/PanelMessageBox",
+          "PanelHouse/PanelPetBook", "PanelHouse/PanelPetBookSecondAnimal", "PanelHouse/PanelPetBookMerge",
+          "PanelHouse/PanelPetBookCollect"})
         if (const engine::SceneObject* o = canvas->Find(name); o && o->ActiveInHierarchy()) {
             const std::string path = name;
             open.push_back(path.substr(path.rfind('/') + 1));

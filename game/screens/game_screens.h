@@ -19,6 +19,9 @@ public:
     void ShowHouseScreen() override;
     void HideHouseScreen() override;
     void ShowReviewPrompt() override;
+    // The house screen's arrow to the pet book shows only until the first merge.
+    void ShowPetBookTutorialArrow() override;
+    void SetPetBookTutorialFinished(bool value) override;
     void RefreshDailyRewardButton() override;
     void RefreshCurrencyDisplays(float delaySeconds) override;
     void FlyCurrencyIcons(CurrencyType type, core::Vec3 from, int count) override;

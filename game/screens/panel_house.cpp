@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/screens/panel_area.h"
 #include "game/screens/panel_daily_reward.h"
+#include "game/screens/panel_pet_book.h"
 #include "game/screens/panel_rate_us.h"
 #include "game/screens/panel_shop.h"
 #include "game/services/analytics_manager.h"
@@ -58,7 +59,7 @@ void PanelHouse::Awake() {
         ShowMoreGames();
     });
     Connect(buttonPetBook, [this] {
-        if (showPetBook) showPetBook();
+        if (PanelPetBook* book = panelPetBook.Get()) book->Show();
         CloseFoodPanel(false);
         ButtonSound();
     });

@@ -12,6 +12,7 @@ namespace game {
 
 class PanelArea;
 class PanelDailyReward;
+class PanelPetBook;
 class PanelRateUs;
 class PanelShop;
 
@@ -35,8 +36,7 @@ public:
     float referenceHeight = 1920;  // the canvas scaler's
     engine::ObjectRef growAnimalTutorialArrow, shopTutorialArrow, petBookTutorialArrow;
     StorePages storePages;
-    // The pet book, until it is a screen of its own.
-    std::function<void()> showPetBook;
+    engine::Ref<PanelPetBook> panelPetBook;
 
     void Awake() override;
     void OnEnable() override;

@@ -668,5 +668,67 @@ TEST(ScenarioEndToEnd, ANewGameFromTheMainMenuCollectsTwoDailyGiftsBuysInTheShop
     EXPECT_EQ(relaunched["openScreens"].back(), "PanelMainMenu") << "every launch begins on the menu";
 }
 
+TEST(ScenarioEndToEnd, ANewGameFromTheMainMenuGrowsASecondAnimalAndMergesItIntoAnAdultThatSurvivesARelaunch) {
+    RunResult run = RunNestling(Scenario("main_menu_to_merge.txt"), WorkDir("merge"), "", false);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 9u);
+    auto kinds = [](const Json& dump) {
+        std::vector<std::pair<std::string, int>> out;
+        for (const Json& a : dump["animals"]) out.emplace_back(a["formula"], a["stage"]);
+        return out;
+    };
+    auto has = [](const Json& dump, const Json& event) {
+        for (const Json& e : dump["analytics"])
+            if (e == event) return true;
+        return false;
+    };
+    EXPECT_EQ(run.dumps[0]["openScreens"], Json::array({"PanelMainMenu"}));
+    EXPECT_EQ(run.dumps[1]["laboratory"]["result"], "success") << "the first-time laboratory mixed the bunny";
+
+    const Json& egg = run.dumps[2];
+    EXPECT_EQ(egg["coins"], 200);
+    EXPECT_EQ(egg["animals"][0]["nest"], "nest.daycare.1");
+
+    const Json& shopped = run.dumps[3];
+    EXPECT_EQ(shopped["coins"], 550) << "200 for the egg, 500 on the first day, 150 for the cactus";
+    EXPECT_EQ(shopped["dailyReward"]["day"], 2);
+    EXPECT_EQ(kinds(shopped), (std::vector<std::pair<std::string, int>>{{"formula.bunny", 0}, {"formula.kitten", 4}}));
+    EXPECT_TRUE(has(shopped, Json::array({"coins_spent", {{"sink", "Cactus"}, {"amount", 150}}})));
+
+    const Json& book = run.dumps[4];
+    EXPECT_TRUE(has(book, Json::array({"petbook_menu_opened", Json::object()})));
+    ASSERT_EQ(book["petBook"]["kinds"].size(), 4u) << "the daycare's kinds";
+    EXPECT_EQ(book["petBook"]["tab"], 0);
+    EXPECT_EQ(book["petBook"]["kinds"][0], (Json{{"formula", "formula.bunny"}, {"owned", 1}, {"stage", 0}}));
+    EXPECT_EQ(book["petBook"]["kinds"][1]["stage"], nullptr);
+    bool mergeButton = false;
+    for (const Json& b : book["buttons"])
+        mergeButton = mergeButton || b == "Canvas/PanelHouse/PanelPetBook/Content/Rows/formula.bunny/MergeButton";
+    EXPECT_TRUE(mergeButton);
+
+    const Json& second = run.dumps[5];
+    EXPECT_TRUE(
+        has(second, Json::array({"advert_rewarded", {{"source", "pet_book_get1animal"}, {"network", "ironsource"}}})));
+    EXPECT_EQ(second["petBook"]["kinds"][0]["owned"], 2);
+    EXPECT_EQ(second["animals"][2]["nest"], "nest.daycare.2");
+
+    const Json& merged = run.dumps[6];
+    EXPECT_EQ(merged["coins"], 50);
+    EXPECT_EQ(merged["energy"], 15);
+    EXPECT_EQ(kinds(merged), (std::vector<std::pair<std::string, int>>{{"formula.bunny", 4}, {"formula.kitten", 4}}));
+    EXPECT_EQ(merged["analytics"], Json::parse(R"([["coins_spent", {"sink": "merge_animals", "amount": 500}],
+        ["energy_spent", {"sink": "merge_animals", "amount": 5}], ["animal_merged", {"name": "Bunny"}]])"));
+    EXPECT_EQ(merged["openScreens"].back(), "PanelPetBookCollect");
+
+    const Json& claimed = run.dumps[7];
+    EXPECT_EQ(claimed["openScreens"], Json::array({"PanelHouse"}))
+        << "the book closed with the claim, and its arrow went";
+    const Json& relaunched = run.dumps[8];
+    for (const char* key : {"coins", "energy", "counters", "shop"}) EXPECT_EQ(relaunched[key], claimed[key]) << key;
+    EXPECT_EQ(kinds(relaunched), kinds(claimed));
+    EXPECT_EQ(relaunched["dailyReward"]["day"], 2);
+    EXPECT_EQ(relaunched["openScreens"], Json::array({"PanelHouse", "PanelMainMenu"})) << "no pet book arrow any more";
+}
+
 }  // namespace
 }  // namespace app
