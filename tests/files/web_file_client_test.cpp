@@ -324,8 +324,9 @@ TEST_F(WebClientTest, AtMostFourDownloadsRunAndTheFifthFollowsTheFirstToEnd) {
     std::sort(arrivals.begin(), arrivals.end());
     std::sort(finishes.begin(), finishes.end());
     EXPECT_GE(arrivals[4], finishes[0]);
-    // Woken by the end of a download, not by a later poll; a loaded machine is given a second.
-    EXPECT_LT(arrivals[4] - finishes[0], 1000ms);
+    // Woken by the end of a download, not by a later poll; a loaded machine is given two seconds
+    // (one was seen to fall 4 ms short with the whole suite and two builds running).
+    EXPECT_LT(arrivals[4] - finishes[0], 2000ms);
 }
 
 TEST_F(WebClientTest, TenCallersOfOneOutdatedKeyShareOneDownload) {
