@@ -189,6 +189,16 @@ def shield():
             path("M40 60L54 74L82 44", "none", "#ffffff", width=10)]
 
 
+def gift():
+    red, yellow = "#ff6f91", "#ffd84d"
+    return [rect(18, 50, 84, 58, 10, red, outline_of(red), width=W),
+            rect(12, 34, 96, 22, 8, red, outline_of(red), width=W),
+            rect(52, 34, 16, 74, 3, yellow),
+            path("M60 34C44 10 22 18 34 32Z", yellow, outline_of(yellow), width=W),
+            path("M60 34C76 10 98 18 86 32Z", yellow, outline_of(yellow), width=W),
+            shine(32, 66, 6, 10)]
+
+
 def close():
     red = "#ff5f6d"
     return [circle(60, 60, 50, red, outline_of(red), width=W), line_path("M40 40L80 80M80 40L40 80", "#ffffff", 12)]
@@ -211,4 +221,5 @@ ICONS = {
     "ui_arrow": arrow,
     "ui_hatch": hatch,
     "ui_exclamation": exclamation,
+    "ui_gift": gift,
 }
