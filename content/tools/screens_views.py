@@ -47,6 +47,8 @@ def counter(name,icon,x,label,amountSize=64):
                 node("Icon",[rt((-60,0),(100,100)),img("ui_video",ray=False)]),
                 node("Label",[rt((50,0),(150,100)),txt(label,50,[1,1,1,1])])])])])
 
+# A gift, and the daily gift button, bounce in "Available" and stand still in "NotAvailable".
+ANIMATOR={"type":"Animator","initial":"NotAvailable","states":[{"name":"NotAvailable"},{"name":"Available"}]}
 GIFTS=[("fx_coin","500"),("baby_bunny",""),("fx_energy","50"),("egg_chick",""),("egg_dragon",""),("fx_coin","1000")]
 def gift(i,icon,label):
     x=(i%3-1)*250; y=-120+(i//3)*300
@@ -54,7 +56,7 @@ def gift(i,icon,label):
     if label: ch.append(node("Amount",[rt((0,85),(230,80)),txt(label,62,INK)]))
     ch.append(node("Day",[rt((-75,-100),(84,84)),img(color=[1,0.62,0.3,1],shape="Ellipse",ray=False)],[node("Label",[stretch(),txt(str(i+1),56,[1,1,1,1])])]))
     ch.append(node("CheckMark",[rt((70,80),(110,110)),img("fx_star",ray=False)]))
-    return node("Gift%d"%(i+1),[rt((x,y),(230,270)),img(color=[1,1,1,1],radius=40,outline=INK,ow=8),{"type":"UIButton"}],ch)
+    return node("Gift%d"%(i+1),[rt((x,y),(230,270)),img(color=[1,1,1,1],radius=40,outline=INK,ow=8),{"type":"UIButton"},ANIMATOR],ch)
 
 def shop_views():
     item=node("PanelShopItem",[rt((0,330),(720,300),(0.5,0)),img(color=[1,1,1,1],radius=60,outline=INK,ow=10),{"type":"UIButton"}],[
@@ -131,7 +133,7 @@ def daily_button():
     b=button("ButtonDailyReward",(-120,330),(170,170),amin=(1,0),color=[1,0.78,0.3,1],children=[
         node("Icon",[rt((0,0),(130,130)),img("ui_gift",ray=False)]),
         node("Badge",[rt((62,-62),(80,80)),img("ui_exclamation",ray=False)])])
-    b["components"].append({"type":"Animator","initial":"NotAvailable","states":[{"name":"NotAvailable"},{"name":"Available"}]})
+    b["components"].append(ANIMATOR)
     return b
 
 def food_tutorial():

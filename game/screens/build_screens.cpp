@@ -90,6 +90,11 @@ void BuildGameScreens(House& house, engine::SceneObject& panelHouse) {
         const std::string gift = "Content/Card/Gift" + std::to_string(i);
         daily.giftButtons.push_back(FindViewPart<engine::UIButton>(dailyView, gift));
         daily.giftCheckMark.push_back(PartOf(dailyView, (gift + "/CheckMark").c_str()));
+        if (engine::SceneObject* g = dailyView.Find(gift))
+            if (auto* animator = g->GetComponent<engine::Animator>()) {
+                daily.giftAnimators.push_back(engine::MakeRef(animator));
+                g->AddComponent<AttentionPulse>().animator = engine::MakeRef(animator);
+            }
     }
     daily.buttonTapToCollect = FindViewPart<engine::UIButton>(dailyView, "Content/Card/TapToCollect");
     daily.buttonClose = FindViewPart<engine::UIButton>(dailyView, "Content/Card/CloseButton");
