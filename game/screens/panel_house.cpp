@@ -89,6 +89,10 @@ void PanelHouse::Awake() {
             [this](const BannerSize* banner, bool visible) { UpdateSafeZone(banner, visible); });
     }
     if (engine::SceneObject* arrow = petBookTutorialArrow.Get()) arrow->SetActive(false);
+    // A button that opens nothing is no button for a child: without another game it is not shown.
+    if (engine::UIButton* more = buttonMoreGames.Get();
+        more && storePages.firstOtherGame.empty() && storePages.secondOtherGame.empty())
+        more->Object().SetActive(false);
 }
 
 void PanelHouse::OnDestroy() {

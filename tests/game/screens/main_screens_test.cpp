@@ -84,6 +84,11 @@ TEST_F(MainScreensTest, PlayWithAnimalsShowsTheHouseAndTheDailyRewardWhenOneIsWa
 
 TEST_F(MainScreensTest, TheMoreGamesButtonAlternatesAndOnlyFourStarsOrMoreOpenTheGamesPage) {
     Start(false);
+    EXPECT_FALSE(screen().buttonMoreGames->Object().ActiveSelf()) << "no other game is set: nothing to press";
+    world.engine.UnloadScene();
+    world.screens.storePages.firstOtherGame = "first.game";
+    world.Start();
+    EXPECT_TRUE(screen().buttonMoreGames->Object().ActiveSelf());
     screen().storePages.firstOtherGame = "first.game";
     screen().storePages.secondOtherGame = "second.game";
     for (int i = 0; i < 3; ++i) screen().buttonMoreGames->Click();
