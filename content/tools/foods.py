@@ -125,6 +125,12 @@ def arrow():
     return [path("M44 10H76V60H98L60 108L22 60H44Z", pink, outline_of(pink), width=W)]
 
 
+def arrow_right():
+    """The same arrow pointing right, for pictures that read left to right."""
+    pink = "#ff6f91"
+    return [path("M44 10H76V60H98L60 108L22 60H44Z", pink, outline_of(pink), width=W, transform="rotate(-90 60 60)")]
+
+
 def hatch():
     """The hatch-early button's picture: a cracked egg with an up arrow."""
     shell = "#fff3c4"
@@ -219,6 +225,7 @@ ICONS = {
     "ui_basket": basket,
     "ui_hand": hand,
     "ui_arrow": arrow,
+    "ui_arrow_right": arrow_right,
     "ui_hatch": hatch,
     "ui_exclamation": exclamation,
     "ui_gift": gift,

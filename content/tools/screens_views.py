@@ -145,7 +145,7 @@ def food_tutorial():
             node("Arrow",[rt((140,-330),(150,150),(0,1)),img("ui_arrow",ray=False)])]),
         node("AnimatedContent",[rt((-60,760),(780,360),(0.5,0)),img(color=CREAM,radius=80,outline=INK,ow=12,ray=False)],[
             node("FoodIcon",[rt((-300,-60),(150,150)),img("food_apple",ray=False)]),
-            node("ToIcon",[rt((-165,-60),(110,110)),img("ui_arrow",ray=False)]),
+            node("ToIcon",[rt((-165,-60),(110,110)),img("ui_arrow_right",ray=False)]),
             node("EggIcon",[rt((-30,-60),(150,180)),img("egg_chick",ray=False)]),
             node("Text",[rt((-120,100),(500,100)),txt("Feed the egg!",68,INK)]),
             button("OkButton",(250,0),(220,220),color=[0.45,0.8,0.42,1],label="OK",labelSize=84)])])
