@@ -10,7 +10,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_image.h"
 #include "game/screens/panel_area.h"
 #include "game/screens/panel_daily_reward.h"
 #include "game/screens/panel_rate_us.h"
