@@ -111,6 +111,16 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
     const std::filesystem::path contentDir(_content.directory);
     _adAssets = ReadAdContent(contentDir / "ad_configs.json");
     _adViews = ReadAdContent(contentDir / "ad_views.json");
+    // The store pages are settings: without the file the defaults stand.
+    if (!_content.directory.empty()) {
+        const std::filesystem::path file = contentDir / game::StorePages::kFileName;
+        if (auto text = platform::ReadFile(file)) {
+            if (auto pages = game::StorePages::Read(std::string(text->begin(), text->end())))
+                _storePages = std::move(*pages);
+            else
+                core::Log::Error("cannot read " + file.string() + ": " + pages.error().Text());
+        }
+    }
     MakeAdModule();
 }
 
@@ -185,6 +195,7 @@ void GameSession::Start() {
     // Before the house starts, so that a house that starts hidden stops it as it would later.
     _sounds->PlaySound(game::SoundType::HouseGameplayMusicLoop, true);
     _screens.startOnMainMenu = !_startInHouse;
+    _screens.storePages = _storePages;
     game::IAdPolicy* ads = _useRecordedAds ? static_cast<game::IAdPolicy*>(&_recordedAds) : &_adPolicy;
     // The laboratory's own screens serve the lab seam.
     game::HouseServices services{_analytics.get(), _sounds.get(), ads, &_screens, nullptr, _urls.get()};

@@ -151,6 +151,8 @@ private:
     game::RecordingAdPolicy _recordedAds;
     engine::ObjectRef _adsUseExamples;
     game::GameScreens _screens;
+    // From the content's settings, for every launch of the screens.
+    game::StorePages _storePages;
     std::unique_ptr<game::ISaveStore> _saveStore;
     bool _startInHouse = false;
     bool _useRecordedAds = false;

@@ -83,6 +83,9 @@ void SimulatedAdView::Refresh() {
         const engine::Canvas* canvas = rect->GetCanvas();
         const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
         rect->sizeDelta.y = static_cast<float>(heightPixels) / (scale > 0 ? scale : 1.0f);
+        // Along the edge the network was told.
+        const float edge = _screen.BannerAtTop(network) ? 0.0f : 1.0f;
+        rect->anchorMin.y = rect->anchorMax.y = rect->pivot.y = edge;
     }
 }
 

@@ -17,7 +17,7 @@ namespace ads {
 
 // Draws what the simulated networks put on the screen: a full-screen ad as a plain coloured view
 // with the network's name, its format and a countdown, whose close button appears only after 5 s;
-// and the banner strip at the bottom. Sits on the "AdScreenCanvas" view.
+// and the banner strip along the edge its network was given. Sits on the "AdScreenCanvas" view.
 class SimulatedAdView : public engine::Behaviour {
 public:
     explicit SimulatedAdView(platform::ads::SimulatedAdScreen& screen) : _screen(screen) {}

@@ -125,6 +125,12 @@ def arrow():
     return [path("M44 10H76V60H98L60 108L22 60H44Z", pink, outline_of(pink), width=W)]
 
 
+def arrow_right():
+    """The same arrow pointing right, for pictures that read left to right."""
+    pink = "#ff6f91"
+    return [path("M44 10H76V60H98L60 108L22 60H44Z", pink, outline_of(pink), width=W, transform="rotate(-90 60 60)")]
+
+
 def hatch():
     """The hatch-early button's picture: a cracked egg with an up arrow."""
     shell = "#fff3c4"
@@ -189,6 +195,16 @@ def shield():
             path("M40 60L54 74L82 44", "none", "#ffffff", width=10)]
 
 
+def gift():
+    red, yellow = "#ff6f91", "#ffd84d"
+    return [rect(18, 50, 84, 58, 10, red, outline_of(red), width=W),
+            rect(12, 34, 96, 22, 8, red, outline_of(red), width=W),
+            rect(52, 34, 16, 74, 3, yellow),
+            path("M60 34C44 10 22 18 34 32Z", yellow, outline_of(yellow), width=W),
+            path("M60 34C76 10 98 18 86 32Z", yellow, outline_of(yellow), width=W),
+            shine(32, 66, 6, 10)]
+
+
 def close():
     red = "#ff5f6d"
     return [circle(60, 60, 50, red, outline_of(red), width=W), line_path("M40 40L80 80M80 40L40 80", "#ffffff", 12)]
@@ -209,6 +225,8 @@ ICONS = {
     "ui_basket": basket,
     "ui_hand": hand,
     "ui_arrow": arrow,
+    "ui_arrow_right": arrow_right,
     "ui_hatch": hatch,
     "ui_exclamation": exclamation,
+    "ui_gift": gift,
 }

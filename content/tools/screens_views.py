@@ -36,25 +36,27 @@ def dim(): return node("Dim",[stretch(),img(color=[0.16,0.12,0.22,0.45])])
 def card(size,children,color=CREAM):
     return node("Content",[rt((0,0),size),img(color=color,radius=90,outline=INK,ow=12)],children)
 
-def counter(name,icon,x,label):
+def counter(name,icon,x,label,amountSize=64):
     return node(name,[rt((x,110),(400,140),(0,0))],[
         node("Background",[rt((20,0),(340,110)),img(color=[1,1,1,0.92],radius=55,outline=INK,ow=8)]),
         node("Icon",[rt((-150,0),(130,130)),img(icon,ray=False)]),
-        node("Amount",[rt((10,0),(220,100)),txt("0",64,INK)]),
+        node("Amount",[rt((5,0),(230,100)),txt("0",amountSize,INK)]),
         button("AddButton",(170,0),(120,120),color=[0.45,0.8,0.42,1],label="+",labelSize=90),
         node("AdButtonPanel",[rt((60,150),(260,130))],[
             button("AdButton",(0,0),(260,130),color=[1,0.62,0.3,1],children=[
                 node("Icon",[rt((-60,0),(100,100)),img("ui_video",ray=False)]),
                 node("Label",[rt((50,0),(150,100)),txt(label,50,[1,1,1,1])])])])])
 
+# A gift, and the daily gift button, bounce in "Available" and stand still in "NotAvailable".
+ANIMATOR={"type":"Animator","initial":"NotAvailable","states":[{"name":"NotAvailable"},{"name":"Available"}]}
 GIFTS=[("fx_coin","500"),("baby_bunny",""),("fx_energy","50"),("egg_chick",""),("egg_dragon",""),("fx_coin","1000")]
 def gift(i,icon,label):
     x=(i%3-1)*250; y=-120+(i//3)*300
-    ch=[node("Icon",[rt((0,-20),(150,150)),img(icon,ray=False)])]
-    if label: ch.append(node("Amount",[rt((0,80),(220,70)),txt(label,52,INK)]))
-    ch.append(node("Day",[rt((-75,-100),(70,70)),img(color=[1,0.62,0.3,1],shape="Ellipse",ray=False)],[node("Label",[stretch(),txt(str(i+1),48,[1,1,1,1])])]))
+    ch=[node("Icon",[rt((0,-20),(160,160)),img(icon,ray=False)])]
+    if label: ch.append(node("Amount",[rt((0,85),(230,80)),txt(label,62,INK)]))
+    ch.append(node("Day",[rt((-75,-100),(84,84)),img(color=[1,0.62,0.3,1],shape="Ellipse",ray=False)],[node("Label",[stretch(),txt(str(i+1),56,[1,1,1,1])])]))
     ch.append(node("CheckMark",[rt((70,80),(110,110)),img("fx_star",ray=False)]))
-    return node("Gift%d"%(i+1),[rt((x,y),(230,270)),img(color=[1,1,1,1],radius=40,outline=INK,ow=8),{"type":"UIButton"}],ch)
+    return node("Gift%d"%(i+1),[rt((x,y),(230,270)),img(color=[1,1,1,1],radius=40,outline=INK,ow=8),{"type":"UIButton"},ANIMATOR],ch)
 
 def shop_views():
     item=node("PanelShopItem",[rt((0,330),(720,300),(0.5,0)),img(color=[1,1,1,1],radius=60,outline=INK,ow=10),{"type":"UIButton"}],[
@@ -104,8 +106,9 @@ def house_views():
         return button(name,pos,(620,230),color=color,children=[node("Icon",[rt((-200,0),(170,170)),img(icon,ray=False)]),node("Label",[rt((80,0),(380,150)),txt(label,70,INK)])])
     def offer(name,label,grow,closeName):
         return node(name,[stretch(),img(color=[0.16,0.12,0.22,0.45])],[node("Card",[rt((0,0),(760,560)),img(color=CREAM,radius=80,outline=INK,ow=12)],[
-            node("Text",[rt((0,-130),(680,180)),txt(label,60,INK)]),
-            button(grow,(0,120),(420,150),color=green,label="Grow",labelSize=64),
+            node("Egg",[rt((0,-140),(170,200)),img("egg_chick",ray=False)]),
+            node("Text",[rt((0,40),(680,120)),txt(label,64,INK)]),
+            button(grow,(0,170),(420,150),color=green,label="Grow",labelSize=64),
             button(closeName,(340,-240),(160,160),image="ui_close")])])
     area=node("PanelArea",[stretch()],[dim(),node("Content",[rt((0,0),(860,1100)),img(color=CREAM,radius=90,outline=INK,ow=12)],[
         node("Title",[rt((0,-450),(700,120)),txt("Rooms",84,INK)]),
@@ -113,8 +116,8 @@ def house_views():
         room("HomeButton",(0,40),"baby_fox","Home",[1,0.9,0.75,1]),
         room("DiscoButton",(0,300),"baby_dragon","Disco",[0.85,0.8,1,1]),
         button("CloseButton",(380,-500),(170,170),image="ui_close")]),
-        offer("PanelGrowRare","No animal lives here yet.\nGrow one!","GrowRareButton","CloseGrowRare"),
-        offer("PanelGrowLegendary","No animal lives here yet.\nGrow one!","GrowLegendaryButton","CloseGrowLegendary")])
+        offer("PanelGrowRare","No pets here yet!","GrowRareButton","CloseGrowRare"),
+        offer("PanelGrowLegendary","No pets here yet!","GrowLegendaryButton","CloseGrowLegendary")])
     menu=node("PanelMainMenu",[stretch(),img(color=[0.75,0.92,0.86,1])],[
         node("Title",[rt((0,-300),(900,200)),txt("Nestling",150,INK)]),
         node("Chick",[rt((-180,120),(320,320)),img("baby_chick",ray=False)]),
@@ -124,15 +127,39 @@ def house_views():
             node("Label",[stretch(),txt("Play",110,[1,1,1,1])])])])
     return buttons+[area,rate,msg,menu]
 
+def daily_button():
+    """The daily gift under the gear: it bounces with a mark while a gift waits ("Available") and
+    stands still without one ("NotAvailable"); the game's pulse follows the animator's state."""
+    b=button("ButtonDailyReward",(-120,330),(170,170),amin=(1,0),color=[1,0.78,0.3,1],children=[
+        node("Icon",[rt((0,0),(130,130)),img("ui_gift",ray=False)]),
+        node("Badge",[rt((62,-62),(80,80)),img("ui_exclamation",ray=False)])])
+    b["components"].append(ANIMATOR)
+    return b
+
+def food_tutorial():
+    """The first egg's hint: an arrow over the food basket and a card telling, in pictures first,
+    to drag a food onto the egg. It stands clear of the nests and the floor, and only its button
+    takes a touch: the rest of the screen stays free to play."""
+    return node("PanelFoodTutorial",[stretch()],[
+        node("StaticContent",[stretch()],[
+            node("Arrow",[rt((140,-330),(150,150),(0,1)),img("ui_arrow",ray=False)])]),
+        node("AnimatedContent",[rt((-60,760),(780,360),(0.5,0)),img(color=CREAM,radius=80,outline=INK,ow=12,ray=False)],[
+            node("FoodIcon",[rt((-300,-60),(150,150)),img("food_apple",ray=False)]),
+            node("ToIcon",[rt((-165,-60),(110,110)),img("ui_arrow_right",ray=False)]),
+            node("EggIcon",[rt((-30,-60),(150,180)),img("egg_chick",ray=False)]),
+            node("Text",[rt((-120,100),(500,100)),txt("Feed the egg!",68,INK)]),
+            button("OkButton",(250,0),(220,220),color=[0.45,0.8,0.42,1],label="OK",labelSize=84)])])
+
 views=shop_views()+house_views()+[
  node("PanelDailyReward",[stretch()],[dim(),node("Content",[stretch()],[
     node("Card",[rt((0,0),(880,1100)),img(color=[0.99,0.93,0.75,1],radius=90,outline=INK,ow=12)],
-      [node("Title",[rt((0,-440),(760,120)),txt("Daily gift",80,INK)])]+[gift(i,*g) for i,g in enumerate(GIFTS)]+[
-       button("TapToCollect",(0,390),(460,150),color=[0.45,0.8,0.42,1],label="Collect",labelSize=64),
-       button("CloseButton",(390,-500),(170,170),image="ui_close")])])]),
- button("ButtonDailyReward",(-120,330),(170,170),amin=(1,0),color=[1,0.78,0.3,1],children=[node("Icon",[rt((0,0),(120,120)),img("fx_star",ray=False)])]),
+      [node("Title",[rt((0,-440),(760,130)),txt("Daily gift",96,INK)])]+[gift(i,*g) for i,g in enumerate(GIFTS)]+[
+       button("TapToCollect",(0,415),(580,180),color=[0.45,0.8,0.42,1],label="Collect",labelSize=84),
+       button("CloseButton",(390,-500),(190,190),image="ui_close")])])]),
+ daily_button(),
+ food_tutorial(),
  counter("PanelCurrencyCoins","fx_coin",215,"+500"),
- counter("PanelCurrencyEnergy","fx_energy",610,"+200"),
+ counter("PanelCurrencyEnergy","fx_energy",610,"+200",amountSize=50),
  node("PanelNotEnoughCurrency",[stretch()],[dim(),card((860,760),[
     node("CoinsContent",[stretch()],[
         node("Icon",[rt((0,-160),(260,260)),img("fx_coin",ray=False)]),

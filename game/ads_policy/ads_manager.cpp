@@ -63,6 +63,19 @@ void AdsManager::OnDestroy() {
     GetScene().Services().Clear<AdsManager>(this);
 }
 
+void AdsManager::Update() {
+    if (!_bannerAd) return;
+    const bool visible = _bannerAd->IsVisible();
+    if (visible != _reportedBannerVisible || (visible && _bannerAd->SizeInPixels() != _reportedBannerSize))
+        RaiseBannerUpdate(_bannerAd, visible);
+}
+
+void AdsManager::RaiseBannerUpdate(IBannerAd* banner, bool visible) {
+    _reportedBannerVisible = visible;
+    _reportedBannerSize = banner ? banner->SizeInPixels() : 0;
+    OnBannerUpdate.Raise(banner, visible);
+}
+
 double AdsManager::Now() const { return GetEngine().GetClock().RealtimeSinceStartup(); }
 
 float AdsManager::SoundsVolume() const {
@@ -261,7 +274,7 @@ void AdsManager::HideBannerAds() {
 AdsManager::BannerStatus AdsManager::ShowBannerAds(bool state) {
     if (!state) {
         if (_bannerAd) _bannerAd->Hide();
-        OnBannerUpdate.Raise(_bannerAd, false);
+        RaiseBannerUpdate(_bannerAd, false);
         return BannerStatus::BannerHide;
     }
     if (_bannerAd && _bannerAd->IsVisible()) {
@@ -282,7 +295,7 @@ AdsManager::BannerStatus AdsManager::ShowBannerAds(bool state) {
     if (banner->NetworkName() == IronSourceNetworkName) AttachImpressionHandler(*banner, _bannerImpression);
     if (!shown) return BannerStatus::FailedToShow;
     BannerLog("name " + banner->NetworkName());
-    OnBannerUpdate.Raise(banner, true);
+    RaiseBannerUpdate(banner, true);
     return BannerStatus::BannerShow;
 }
 

@@ -65,6 +65,9 @@ public:
     // Starts the installation (without waiting) and the first interstitial cool-down.
     void Awake() override;
     void OnDestroy() override;
+    // Follows the known banner: a size change, or a show or hide that did not come from here, is
+    // told through OnBannerUpdate as the policy's own are.
+    void Update() override;
 
     // Never fails: the outcome is the status.
     core::Task<AdStatus> ShowRewardedAdAsync(game::AdSource adSource);
@@ -82,7 +85,8 @@ public:
     void ResetInterstitialCulldownTimer();
     int InterstitialCulldownTimeLeft() const;
 
-    // Raised when the policy shows or hides the banner (the banner may be none).
+    // Raised when the policy shows or hides the banner (the banner may be none), and when the shown
+    // banner changes its size.
     core::Event<IBannerAd*, bool> OnBannerUpdate;
 
     bool IsWatching() const { return _isWatching; }
@@ -103,6 +107,7 @@ private:
     template <class Ad>
     void AttachImpressionHandler(Ad& ad, Attached& slot);
     void SendImpression(const std::optional<AdImpressionData>& data);
+    void RaiseBannerUpdate(IBannerAd* banner, bool visible);
 
     Services _services;
     double _interstitialCulldownEndTime = 0;
@@ -111,6 +116,9 @@ private:
     IBannerAd* _bannerAd = nullptr;
     BannerActionType _currentBannerActionType = BannerActionType::Undefined;
     core::Timers::TimerId _bannerRetry = 0;
+    // What OnBannerUpdate said last.
+    bool _reportedBannerVisible = false;
+    int _reportedBannerSize = 0;
     Attached _rewardedImpression, _interstitialImpression, _bannerImpression;
 };
 

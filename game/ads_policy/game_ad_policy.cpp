@@ -24,6 +24,11 @@ void BuildAdPolicy(engine::Scene& scene, const AdPolicyParts& parts, GameAdPolic
     auto& manager = scene.CreateObject("AdsManager")
                         .AddComponent<AdsManager>(AdsManager::Services{parts.system, parts.volume, parts.settings});
     policy.manager = engine::MakeRef(&manager);
+    // The game's screens hear of the banner through the seam, as its size on the screen.
+    manager.OnBannerUpdate.Add([&policy](IBannerAd* banner, bool visible) {
+        const game::BannerSize size{banner ? static_cast<float>(banner->SizeInPixels()) : 0.0f};
+        policy.OnBannerUpdate.Raise(banner ? &size : nullptr, visible);
+    });
     policy.panel.Reset();
     if (!parts.views) return;
     auto view = InstantiateAdView(scene, *parts.views, "PanelAd");

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/screens/attention_pulse.h"
 #include "game/screens/build_pet_book.h"
 #include "game/screens/game_screens.h"
 #include "game/screens/panel_area.h"
@@ -19,8 +21,10 @@
 #include "game/screens/panel_pet_book.h"
 #include "game/screens/panel_rate_us.h"
 #include "game/screens/panel_shop.h"
+#include "game/screens/panel_tutorial.h"
 #include "game/world/house.h"
 #include "game/world/overlays/overlay_placement.h"
+#include "game/world/overlays/panel_food.h"
 
 namespace game {
 namespace {
@@ -55,6 +59,12 @@ void BuildGameScreens(House& house, engine::SceneObject& panelHouse) {
 
     engine::SceneObject& shopButton = house.CreateView("ButtonShop", panelHouse.Handle());
     engine::SceneObject& dailyButton = house.CreateView("ButtonDailyReward", panelHouse.Handle());
+    auto* dailyAnimator = dailyButton.GetComponent<engine::Animator>();
+    if (dailyAnimator) {
+        auto& pulse = dailyButton.AddComponent<AttentionPulse>();
+        pulse.animator = engine::MakeRef(dailyAnimator);
+        pulse.badge = PartOf(dailyButton, "Badge");
+    }
     std::vector<engine::SceneObject*> buttons;
     for (const char* name : {"ButtonGrow", "ButtonRoom", "ButtonPetBook", "ButtonRateUs", "ButtonMoreGames",
                              "GrowAnimalTutorialArrow", "ShopTutorialArrow", "PetBookTutorialArrow"})
@@ -64,9 +74,16 @@ void BuildGameScreens(House& house, engine::SceneObject& panelHouse) {
         return b ? engine::MakeRef(b) : engine::Ref<engine::UIButton>();
     };
 
-    // The food panel and the settings gear lie over the buttons, the dialogs over all of them.
+    // The food panel and the settings gear lie over the buttons, the food hint over them, the dialogs
+    // over all of them.
     for (const char* over : {"PanelFood", "ButtonSettings"})
         if (engine::SceneObject* o = panelHouse.Find(over)) o->SetAsLastSibling();
+    engine::SceneObject& foodHint = house.CreateView("PanelFoodTutorial", panelHouse.Handle());
+    auto& foodTutorial = foodHint.AddComponent<PanelTutorial>();
+    foodTutorial.staticContent = PartOf(foodHint, "StaticContent");
+    foodTutorial.animatedContent = PartOf(foodHint, "AnimatedContent");
+    foodTutorial.closeButton = FindViewPart<engine::UIButton>(foodHint, "AnimatedContent/OkButton");
+    foodHint.SetActive(false);
 
     engine::SceneObject& dailyView = house.CreateView("PanelDailyReward", panelHouse.Handle());
     auto& daily = dailyView.AddComponent<PanelDailyReward>();
@@ -75,6 +92,11 @@ void BuildGameScreens(House& house, engine::SceneObject& panelHouse) {
         const std::string gift = "Content/Card/Gift" + std::to_string(i);
         daily.giftButtons.push_back(FindViewPart<engine::UIButton>(dailyView, gift));
         daily.giftCheckMark.push_back(PartOf(dailyView, (gift + "/CheckMark").c_str()));
+        if (engine::SceneObject* g = dailyView.Find(gift))
+            if (auto* animator = g->GetComponent<engine::Animator>()) {
+                daily.giftAnimators.push_back(engine::MakeRef(animator));
+                g->AddComponent<AttentionPulse>().animator = engine::MakeRef(animator);
+            }
     }
     daily.buttonTapToCollect = FindViewPart<engine::UIButton>(dailyView, "Content/Card/TapToCollect");
     daily.buttonClose = FindViewPart<engine::UIButton>(dailyView, "Content/Card/CloseButton");
@@ -153,6 +175,10 @@ void BuildGameScreens(House& house, engine::SceneObject& panelHouse) {
     screen.petBookTutorialArrow = buttons[7]->Handle();
     screen.buttonShop = button(&shopButton);
     screen.buttonDailyReward = button(&dailyButton);
+    if (dailyAnimator) screen.buttonDailyRewardAnimator = engine::MakeRef(dailyAnimator);
+    if (engine::SceneObject* food = panelHouse.Find("PanelFood"))
+        if (auto* panel = food->GetComponent<PanelFood>()) screen.panelFood = engine::MakeRef(panel);
+    screen.panelFoodTutorial = engine::MakeRef(&foodTutorial);
     screen.panelShop = engine::MakeRef(&shop);
     screen.panelArea = engine::MakeRef(&area);
     screen.panelDailyReward = engine::MakeRef(&daily);
@@ -165,6 +191,7 @@ void BuildGameScreens(House& house, engine::SceneObject& panelHouse) {
 
     auto* screens = dynamic_cast<GameScreens*>(house.services.screens);
     if (screens) {
+        screen.storePages = screens->storePages;
         screens->shop = engine::MakeRef(&shop);
         screens->house = engine::MakeRef(&screen);
         screens->rateUs = engine::MakeRef(&rate);

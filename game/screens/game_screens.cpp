@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/ui_button.h"
 #include "game/screens/panel_currency.h"
 #include "game/screens/panel_house.h"
 #include "game/screens/panel_rate_us.h"
 #include "game/screens/panel_shop.h"
+#include "game/screens/panel_tutorial.h"
 
 namespace game {
 
@@ -63,6 +65,23 @@ void GameScreens::ShowShopAttentionMark() {
 void GameScreens::RefreshShopAttentionMark() {
     SimpleHouseScreens::RefreshShopAttentionMark();
     if (PanelShop* s = shop.Get()) s->UpdateExclamationMark();
+}
+
+void GameScreens::ShowFoodTutorial(std::function<void()> onClosed) {
+    SimpleHouseScreens::ShowFoodTutorial(std::move(onClosed));
+    // The hint's own button ends it here, so that both ways of closing it are one.
+    if (PanelHouse* h = house.Get()) h->ShowFoodTutorial([this] { SimpleHouseScreens::CloseFoodTutorial(); });
+}
+
+bool GameScreens::CloseFoodTutorial() {
+    const PanelHouse* h = house.Get();
+    const PanelTutorial* hint = h ? h->panelFoodTutorial.Get() : nullptr;
+    if (hint && hint->IsVisible() && hint->closeButton) {
+        if (!foodTutorialClosed) return false;
+        hint->closeButton->Click();
+        return true;
+    }
+    return SimpleHouseScreens::CloseFoodTutorial();
 }
 
 std::vector<std::string> GameScreens::OpenScreens() const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/object_ref.h"
+#include "game/screens/store_pages.h"
 #include "game/services/house_screens.h"
 
 namespace game {
@@ -27,10 +28,16 @@ public:
     void FlyCurrencyIcons(CurrencyType type, core::Vec3 from, int count) override;
     void ShowShopAttentionMark() override;
     void RefreshShopAttentionMark() override;
+    // The house screen's hint, once it has one.
+    void ShowFoodTutorial(std::function<void()> onClosed) override;
+    // Closes the hint as its button does.
+    bool CloseFoodTutorial() override;
     std::vector<std::string> OpenScreens() const override;
 
     // A launch begins on the main menu; without, straight in the house (scripts written before it).
     bool startOnMainMenu = false;
+    // The store pages the house screen opens (the game's settings; these are the defaults).
+    StorePages storePages;
     // Set when the scene's screens are built.
     engine::Ref<PanelShop> shop;
     engine::Ref<PanelHouse> house;

@@ -42,6 +42,9 @@ void PanelArea::Awake() {
             if (engine::SceneObject* o = panelGrowLegendary.Get()) o->SetActive(false);
             ButtonSound();
         });
+    // The offers come only with an empty room's choice; the chooser never opens on one.
+    if (engine::SceneObject* o = panelGrowRare.Get()) o->SetActive(false);
+    if (engine::SceneObject* o = panelGrowLegendary.Get()) o->SetActive(false);
     Object().SetActive(false);
 }
 

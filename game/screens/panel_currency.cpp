@@ -147,14 +147,16 @@ void PanelCurrency::PlayAnimation(CurrencyType type, int count, core::Vec3 spawn
             .OnComplete([this, cloneRef, alive = Lifetime()] {
                 if (!alive.Alive()) return;
                 Punch();
-                if (House* house = GetHouse(); house && house->services.sounds)
-                    house->services.sounds->PlaySound(SoundType::SingleCoinsInterCounter);
                 if (engine::SceneObject* c = cloneRef.Get()) GetScene().Destroy(*c);
             });
     }
 }
 
+// The counter's icon takes what it was given with a punch and its clink: once per landing icon,
+// once for a video's top-up.
 void PanelCurrency::Punch() {
+    if (House* house = GetHouse(); house && house->services.sounds)
+        house->services.sounds->PlaySound(SoundType::SingleCoinsInterCounter);
     engine::SceneObject* icon = currencyImage.Get();
     if (!icon) return;
     engine::TweenRunner& tweens = GetEngine().Tweens();

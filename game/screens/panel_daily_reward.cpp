@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "core/tasks/timers.h"
+#include "engine/animation/animator.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
@@ -129,6 +130,10 @@ void PanelDailyReward::UpdateButtons() {
         if (i < giftCheckMark.size())
             if (engine::SceneObject* mark = giftCheckMark[i].Get()) mark->SetActive(index < house->rewardsCollected);
         if (i < _giftStates.size()) _giftStates[i] = clickable ? kAvailable : kNotAvailable;
+        if (i < giftAnimators.size())
+            if (engine::Animator* animator = giftAnimators[i].Get();
+                animator && animator->CurrentState() != _giftStates[i])
+                animator->Play(_giftStates[i]);
     }
     if (engine::UIButton* b = buttonTapToCollect.Get()) b->interactable = available;
 }

@@ -12,8 +12,9 @@
 #include "game/world/world_types.h"
 
 namespace engine {
+class Animator;
 class UIButton;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -26,6 +27,8 @@ public:
     engine::ObjectRef content;
     std::vector<engine::Ref<engine::UIButton>> giftButtons;
     std::vector<engine::ObjectRef> giftCheckMark;
+    // States "Available" (the gift to take now) and "NotAvailable", one per gift.
+    std::vector<engine::Ref<engine::Animator>> giftAnimators;
     engine::Ref<engine::UIButton> buttonTapToCollect, buttonClose;
 
     void Awake() override;

@@ -4,23 +4,25 @@
 
 #include "core/log.h"
 #include "core/tasks/timers.h"
+#include "engine/animation/animator.h"
 #include "engine/loop/engine.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_image.h"
 #include "game/screens/panel_area.h"
 #include "game/screens/panel_daily_reward.h"
 #include "game/screens/panel_pet_book.h"
 #include "game/screens/panel_rate_us.h"
 #include "game/screens/panel_shop.h"
+#include "game/screens/panel_tutorial.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/lab_screens.h"
 #include "game/world/developed_stage.h"
 #include "game/world/game_camera.h"
 #include "game/world/growing_animal.h"
 #include "game/world/house.h"
+#include "game/world/overlays/panel_food.h"
 #include "platform/system/url_opener.h"
 
 namespace game {
@@ -81,7 +83,23 @@ void PanelHouse::Awake() {
             if (const auto* rect = e->GetComponent<engine::RectTransform>())
                 _affectedBySafeAreaDefault.emplace_back(o, rect->anchoredPosition);
     UpdateSafeZone(nullptr, false);
+    if (House* house = GetHouse(); house && house->services.ads) {
+        _bannerPolicy = house->services.ads;
+        _bannerToken = _bannerPolicy->OnBannerUpdate.Add(
+            [this](const BannerSize* banner, bool visible) { UpdateSafeZone(banner, visible); });
+    }
     if (engine::SceneObject* arrow = petBookTutorialArrow.Get()) arrow->SetActive(false);
+    // A button that opens nothing is no button for a child: without another game it is not shown.
+    if (engine::UIButton* more = buttonMoreGames.Get();
+        more && storePages.firstOtherGame.empty() && storePages.secondOtherGame.empty())
+        more->Object().SetActive(false);
+}
+
+void PanelHouse::OnDestroy() {
+    // The policy outlives the scene; a game without one has nothing to leave.
+    if (_bannerPolicy) _bannerPolicy->OnBannerUpdate.Remove(_bannerToken);
+    _bannerPolicy = nullptr;
+    ScreenPanel::OnDestroy();
 }
 
 void PanelHouse::OnEnable() {
@@ -113,9 +131,19 @@ void PanelHouse::Show() { Object().SetActive(true); }
 void PanelHouse::Hide() { Object().SetActive(false); }
 bool PanelHouse::IsShown() const { return Object().ActiveSelf(); }
 
-void PanelHouse::CloseFoodPanel(bool /*atOnce*/) {
-    // The food panel has one way to close; the animated close arrives with its own animation.
-    if (House* house = GetHouse(); house && house->IsFoodPanelOpen()) house->CloseFoodPanel();
+void PanelHouse::CloseFoodPanel(bool atOnce) {
+    House* house = GetHouse();
+    if (!house || !house->IsFoodPanelOpen()) return;
+    PanelFood* food = panelFood.Get();
+    if (atOnce || !food)
+        house->CloseFoodPanel();
+    else
+        food->Hide();
+}
+
+void PanelHouse::ShowFoodTutorial(std::function<void()> onClosed) {
+    // The animal has waited its moment already: the hint shows at once.
+    if (PanelTutorial* tutorial = panelFoodTutorial.Get()) tutorial->Show(0, std::move(onClosed));
 }
 
 void PanelHouse::UpdateSafeZone(const BannerSize* banner, bool visible) {
@@ -137,15 +165,25 @@ void PanelHouse::PlaceSafeArea(float offset) {
                 rect->anchoredPosition = {position.x, position.y + offset};
 }
 
+const std::string& PanelHouse::DailyRewardButtonState() const {
+    // An animator not yet started has no state: it is still.
+    if (const engine::Animator* animator = buttonDailyRewardAnimator.Get())
+        return animator->CurrentState() == kAvailable ? kAvailable : kNotAvailable;
+    return _dailyRewardState;
+}
+
 void PanelHouse::UpdateDailyRewardButtonStatus() {
     const PanelDailyReward* daily = panelDailyReward.Get();
     const bool available = daily && daily->IsRewardAvailable();
-    if (_dailyRewardState == kNotAvailable && available)
-        _dailyRewardState = kAvailable;
-    else if (_dailyRewardState == kAvailable && !available)
-        _dailyRewardState = kNotAvailable;
-    if (engine::UIButton* b = buttonDailyReward.Get())
-        if (auto* image = b->Object().GetComponent<engine::UIImage>()) image->color.a = available ? 1.0f : 0.55f;
+    const std::string& state = DailyRewardButtonState();
+    std::string next = state;
+    if (state == kNotAvailable && available)
+        next = kAvailable;
+    else if (state == kAvailable && !available)
+        next = kNotAvailable;
+    if (next == state) return;
+    _dailyRewardState = next;
+    if (engine::Animator* animator = buttonDailyRewardAnimator.Get()) animator->Play(next);
 }
 
 void PanelHouse::Open(const std::string& id) {

@@ -7,19 +7,21 @@
 #include "core/math.h"
 #include "game/screens/screen_panel.h"
 #include "game/screens/store_pages.h"
+#include "game/services/ad_policy.h"
+
+namespace engine {
+class Animator;
+}
 
 namespace game {
 
 class PanelArea;
 class PanelDailyReward;
+class PanelFood;
 class PanelPetBook;
 class PanelRateUs;
 class PanelShop;
-
-// The size of an ad banner as the ad policy reports it.
-struct BannerSize {
-    float SizeInPixels = 0;
-};
+class PanelTutorial;
 
 // The house screen: its row of buttons, the tutorial arrows, the daily reward button's look, and
 // the top elements kept clear of the banner and the screen's cut-outs.
@@ -27,6 +29,10 @@ class PanelHouse : public ScreenPanel {
 public:
     engine::Ref<engine::UIButton> buttonGrow, buttonRateUs, buttonMoreGames, buttonShop, buttonPetBook, buttonRoom,
         buttonDailyReward;
+    // States "Available" and "NotAvailable".
+    engine::Ref<engine::Animator> buttonDailyRewardAnimator;
+    engine::Ref<PanelFood> panelFood;
+    engine::Ref<PanelTutorial> panelFoodTutorial;
     engine::Ref<PanelShop> panelShop;
     engine::Ref<PanelArea> panelArea;
     engine::Ref<PanelDailyReward> panelDailyReward;
@@ -40,6 +46,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
     void Update() override;
 
     void Show();
@@ -48,7 +55,9 @@ public:
     void UpdateSafeZone(const BannerSize* banner, bool visible);
     void UpdateDailyRewardButtonStatus();
     // "Available" or "NotAvailable".
-    const std::string& DailyRewardButtonState() const { return _dailyRewardState; }
+    const std::string& DailyRewardButtonState() const;
+    // The food tutorial; `onClosed` runs when the player closes it.
+    void ShowFoodTutorial(std::function<void()> onClosed);
     void RateUs();
     void ShowMoreGames();
     bool ShowBriskoMoreGames() const { return !_moreGamesButtonValue; }
@@ -61,8 +70,11 @@ private:
 
     std::vector<std::pair<engine::ObjectRef, core::Vec2>> _affectedBySafeAreaDefault;
     bool _moreGamesButtonValue = false;
-    std::string _dailyRewardState = "NotAvailable";
+    std::string _dailyRewardState = "NotAvailable";  // when there is no animator
     std::uint64_t _dailyRewardTimer = 0;
+    // The policy whose banner this screen follows, and the subscription.
+    IAdPolicy* _bannerPolicy = nullptr;
+    std::uint64_t _bannerToken = 0;
 };
 
 }  // namespace game

@@ -29,6 +29,7 @@ void PanelMainMenu::Start() {
         sounds->PlaySound(SoundType::GrowAreaMusicLoop, true, 4.5f);
         sounds->MuteHouseSounds(true);
     }
+    if (_bannerEnabled && crossPromoShowHorizontalBanner) crossPromoShowHorizontalBanner(true);
 }
 
 void PanelMainMenu::Update() {
@@ -63,6 +64,7 @@ void PanelMainMenu::Play() {
         if (screens) screens->HideHouseScreen();
         if (lab) lab->ShowLaboratoryTutorial();
     }
+    if (_bannerEnabled && crossPromoShowHorizontalBanner) crossPromoShowHorizontalBanner(false);
     ButtonSound();
     Object().SetActive(false);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "game/screens/screen_panel.h"
 
 namespace game {
@@ -10,6 +12,9 @@ public:
     engine::ObjectRef shinyEffect;
     // The shine's horizontal travel across the button, canvas pixels, for the value 0 to 2.
     float shineFrom = -260, shineTo = 260;
+    // Shows (true) or hides the maker's strip of other games under the menu; none leaves the menu
+    // without one.
+    std::function<void(bool)> crossPromoShowHorizontalBanner;
 
     void Awake() override;
     void Start() override;
@@ -17,6 +22,9 @@ public:
 
     void Play();
     bool IsShown() const;
+
+private:
+    bool _bannerEnabled = true;
 };
 
 }  // namespace game

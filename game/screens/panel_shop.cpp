@@ -1,5 +1,6 @@
 #include "game/screens/panel_shop.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/loop/engine.h"
@@ -24,7 +25,8 @@
 namespace game {
 namespace {
 
-constexpr float kCardPitch = 330;  // canvas pixels between the cards' middles
+constexpr float kCardPitch = 330;        // canvas pixels between the cards' middles
+constexpr float kGotItemsSpacing = 230;  // between the icons of what was won
 
 void Play(const engine::Behaviour& b, SoundType sound) {
     if (House* house = b.GetScene().Services().Get<House>().Get(); house && house->services.sounds)
@@ -52,10 +54,16 @@ void PanelShopGotItems::Show(const std::vector<SavableObject*>& unlockedItems) {
     if (engine::UIText* text = messageText.Get())
         text->text = unlockedItems.size() > 1 ? "Unlocked " + std::to_string(unlockedItems.size()) + " items"
                                               : std::string("Unlocked 1 item");
+    const std::size_t shown = std::min(unlockedItems.size(), icons.size());
     for (std::size_t i = 0; i < icons.size(); ++i)
         if (engine::UIImage* icon = icons[i].Get()) {
-            icon->Object().SetActive(i < unlockedItems.size());
-            if (i < unlockedItems.size()) icon->image = engine::ImageKey(unlockedItems[i]->Icon);
+            icon->Object().SetActive(i < shown);
+            if (i >= shown) continue;
+            icon->image = engine::ImageKey(unlockedItems[i]->Icon);
+            // What was won stands in the middle of the card, however few.
+            if (auto* rect = icon->Object().GetComponent<engine::RectTransform>())
+                rect->anchoredPosition.x =
+                    kGotItemsSpacing * (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.0f);
         }
     Object().SetActive(true);
     if (engine::SceneObject* c = content.Get()) PopIn(GetEngine().Tweens(), *c);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/event.h"
 #include "game/services/game_analytics.h"
 
 namespace engine {
@@ -27,6 +28,11 @@ enum class BannerActionType : std::int32_t {
 };
 const char* BannerActionName(BannerActionType action);
 
+// An ad banner as the game's screens see it: how tall it stands on the screen.
+struct BannerSize {
+    float SizeInPixels = 0;  // physical pixels
+};
+
 // The ad policy's entry points for the game's screens: the game's real policy (the ad module's
 // AdsManager and its prompt) in the game, RecordingAdPolicy in the world's tests, which keeps the
 // calls and completes a rewarded video only when told to.
@@ -40,6 +46,10 @@ public:
                                    bool showMessage) = 0;
     // A full-screen ad at a moment of the game; the policy's cool-down decides whether it shows.
     virtual void ShowInterstitial(AdSource source) = 0;
+
+    // Raised when the banner shows, hides or changes its size, after the change. The banner is none
+    // when the policy has never had one; a hidden banner still tells its size.
+    core::Event<const BannerSize*, bool> OnBannerUpdate;
 };
 
 class RecordingAdPolicy : public IAdPolicy {

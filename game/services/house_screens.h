@@ -84,7 +84,7 @@ public:
     void OpenFoodPanel() override;
     void CloseFoodPanel() override;
     // The player closes the food tutorial; false if it was not open.
-    bool CloseFoodTutorial();
+    virtual bool CloseFoodTutorial();
     std::vector<std::string> OpenScreens() const override;
 
     bool shopTutorialFinished = false, petBookTutorialFinished = false, askedForReview = false,

@@ -17,11 +17,15 @@ bool SimulatedAdScreen::Open(const std::string& network, SimulatedAdFormat forma
     return true;
 }
 
-void SimulatedAdScreen::SetBanner(const std::string& network, bool visible, int heightPixels) {
+void SimulatedAdScreen::SetBanner(const std::string& network, bool visible, int heightPixels, bool atTop) {
     if (visible)
         _banners[network] = heightPixels;
     else
         _banners.erase(network);
+    if (visible && atTop)
+        _bannersAtTop.insert(network);
+    else
+        _bannersAtTop.erase(network);
 }
 
 double SimulatedAdScreen::Elapsed() const { return _showing ? _clock.RealtimeSinceStartup() - _showing->openedAt : 0; }

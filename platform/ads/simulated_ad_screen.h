@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/clock.h"
@@ -35,7 +36,8 @@ public:
     // The network's side. False when another full-screen ad is up. `onClosed` hears whether the
     // content ran to its end before the ad went.
     bool Open(const std::string& network, SimulatedAdFormat format, std::function<void(bool toTheEnd)> onClosed);
-    void SetBanner(const std::string& network, bool visible, int heightPixels = 0);
+    // `atTop`: where the network was told to put it (the top edge, or the bottom).
+    void SetBanner(const std::string& network, bool visible, int heightPixels = 0, bool atTop = false);
 
     // The player's side.
     const std::optional<FullScreenAd>& Showing() const { return _showing; }
@@ -49,6 +51,7 @@ public:
     void Tick();
     // The banners on screen, by network, with their height in pixels.
     const std::map<std::string, int>& Banners() const { return _banners; }
+    bool BannerAtTop(const std::string& network) const { return _bannersAtTop.contains(network); }
 
 private:
     void End(bool toTheEnd);
@@ -57,6 +60,7 @@ private:
     std::optional<FullScreenAd> _showing;
     std::function<void(bool)> _onClosed;
     std::map<std::string, int> _banners;
+    std::set<std::string> _bannersAtTop;
 };
 
 }  // namespace platform::ads

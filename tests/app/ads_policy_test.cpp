@@ -8,6 +8,10 @@
 #include "ads/networks/ironsource/iron_source_rewarded_ad.h"
 #include "app/game_session.h"
 #include "app/scenario_runner.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "game/screens/panel_house.h"
 #include "game/world/developed_stage.h"
 #include "game/world/game_content.h"
 #include "game/world/house.h"
@@ -227,6 +231,35 @@ TEST_F(AdPolicyInGame, AnOccupiedNestThatHidesTheBannerHidesItAndStopsAPendingRe
     house->hideBannerWhenOccupied.push_back(nest);
     Manager().UpdateBannerOnAction(game::BannerActionType::ShowHouse);
     EXPECT_FALSE(Manager().KnownBanner()->IsVisible());
+}
+
+TEST_F(AdPolicyInGame, TheHouseScreensTopRowStepsDownUnderTheBannerAndBackUpWhenItGoesHoweverItGoes) {
+    Play("advance 3\n");
+    engine::Scene& scene = *_session->Engine().CurrentScene();
+    game::PanelHouse* screen = nullptr;
+    for (engine::SceneObject* o : scene.Roots())
+        for (game::PanelHouse* h : o->GetComponentsInChildren<game::PanelHouse>(true)) screen = h;
+    ASSERT_TRUE(screen);
+    const engine::ObjectRef top = screen->affectedBySafeArea.front();
+    auto y = [&] { return top->GetComponent<engine::RectTransform>()->anchoredPosition.y; };
+    const float rest = y();
+
+    Manager().UpdateBannerOnAction(game::BannerActionType::ShowHouse);
+    ads::IBannerAd* banner = Manager().KnownBanner();
+    ASSERT_TRUE(banner && banner->IsVisible());
+    const float down = static_cast<float>(banner->SizeInPixels()) * screen->referenceHeight /
+                       static_cast<float>(_session->Engine().GetScreen().height);
+    ASSERT_GT(down, 0);
+    EXPECT_FLOAT_EQ(y(), rest + down);
+    Manager().UpdateBannerOnAction(game::BannerActionType::ShowPetBook);
+    EXPECT_FLOAT_EQ(y(), rest);
+
+    // Hidden behind the policy's back (its network switched off, say): the row follows a frame later.
+    Manager().UpdateBannerOnAction(game::BannerActionType::ShowHouse);
+    ASSERT_FLOAT_EQ(y(), rest + down);
+    banner->Hide();
+    Play("advance 0.05\n");
+    EXPECT_FLOAT_EQ(y(), rest);
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ void SimulatedIronSource::loadBanner(const IronSourceBannerSize& size, IronSourc
     Record("loadBanner", size.description + "," + std::to_string(size.width) + "x" + std::to_string(size.height) +
                              (position == IronSourceBannerPosition::TOP ? ",TOP" : ",BOTTOM"));
     _bannerHeight = size.height;
+    _bannerAtTop = position == IronSourceBannerPosition::TOP;
     if (_bannerLoading) return;
     _bannerLoading = true;
     After(loadSeconds, [this] {
@@ -124,7 +125,7 @@ void SimulatedIronSource::loadBanner(const IronSourceBannerSize& size, IronSourc
         if (NextFill()) {
             _bannerLoaded = true;
             // The real SDK puts a loaded banner on the screen by itself.
-            Screen().SetBanner(Name(), true, _bannerHeight);
+            Screen().SetBanner(Name(), true, _bannerHeight, _bannerAtTop);
             onBannerAdLoadedEvent.Raise();
             Impression("banner");
         } else {
@@ -140,7 +141,7 @@ void SimulatedIronSource::hideBanner() {
 
 void SimulatedIronSource::displayBanner() {
     Record("displayBanner");
-    if (_bannerLoaded) Screen().SetBanner(Name(), true, _bannerHeight);
+    if (_bannerLoaded) Screen().SetBanner(Name(), true, _bannerHeight, _bannerAtTop);
 }
 
 bool SimulatedIronSource::BannerOnScreen() const { return Screen().Banners().count(Name()) != 0; }

@@ -46,6 +46,7 @@ private:
     bool _interstitialReady = false, _interstitialLoading = false;
     bool _bannerLoaded = false, _bannerLoading = false;
     int _bannerHeight = 0;
+    bool _bannerAtTop = false;
 };
 
 }  // namespace platform::ads

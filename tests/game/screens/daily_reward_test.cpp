@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/animation/animator.h"
 #include "engine/ui/ui_button.h"
 #include "fixture/test_world.h"
 #include "game/screens/daily_reward_calendar.h"
@@ -83,6 +84,9 @@ TEST_F(DailyRewardTest, TheFirstGiftIsFiveHundredCoinsAtOnceAndTheScreenClosesAS
     ASSERT_TRUE(panel().IsShown());
     EXPECT_EQ(panel().GiftState(0), "Available");
     EXPECT_EQ(panel().GiftState(1), "NotAvailable");
+    ASSERT_EQ(panel().giftAnimators.size(), 6u);
+    EXPECT_EQ(panel().giftAnimators[0]->CurrentState(), "Available") << "today's gift bounces";
+    EXPECT_EQ(panel().giftAnimators[1]->CurrentState(), "NotAvailable");
     EXPECT_FALSE(panel().giftButtons[1]->interactable);
     panel().giftButtons[1]->Click();
     EXPECT_EQ(house().rewardsCollected, 0) << "only today's gift can be taken";
@@ -93,6 +97,7 @@ TEST_F(DailyRewardTest, TheFirstGiftIsFiveHundredCoinsAtOnceAndTheScreenClosesAS
     EXPECT_EQ(world.analytics.events.back().name, "dailyreward_collected");
     EXPECT_TRUE(panel().giftCheckMark[0]->ActiveSelf());
     EXPECT_FALSE(panel().giftCheckMark[1]->ActiveSelf());
+    EXPECT_EQ(panel().giftAnimators[0]->CurrentState(), "NotAvailable") << "taken: it stands still";
     panel().CollectNextReward();
     EXPECT_EQ(house().rewardsCollected, 1) << "the next waits a day";
     Seconds(0.9);

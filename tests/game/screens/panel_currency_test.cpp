@@ -45,15 +45,19 @@ TEST_F(CurrencyTest, EarnedCoinsFlyInAsTenIconsAndTheCounterCatchesUpAfterASecon
     world.Frame();
     EXPECT_EQ(Counter(CurrencyType::Coins).FlyingIcons(), 10);
     EXPECT_EQ(Counter(CurrencyType::Energy).FlyingIcons(), 0) << "only the earned currency's counter";
+    auto clinks = [&] {
+        return std::count(world.sounds.calls.begin(), world.sounds.calls.end(), "play SingleCoinsInterCounter");
+    };
     Seconds(0.9);
     EXPECT_EQ(Shown(CurrencyType::Coins), "0") << "the balance shows when the icons land";
+    EXPECT_EQ(clinks(), 0) << "the clink comes with the landing, not the take-off";
     Seconds(0.2);
     EXPECT_EQ(Shown(CurrencyType::Coins), "50");
     // The first icon left at once and lands after 1 s, the last left at 0.9 s.
     EXPECT_GT(Counter(CurrencyType::Coins).FlyingIcons(), 0);
     Seconds(1);
     EXPECT_EQ(Counter(CurrencyType::Coins).FlyingIcons(), 0);
-    EXPECT_EQ(std::count(world.sounds.calls.begin(), world.sounds.calls.end(), "play SingleCoinsInterCounter"), 10);
+    EXPECT_EQ(clinks(), 10) << "one per icon";
 }
 
 TEST_F(CurrencyTest, AHiddenCounterFliesNothingAndShowsTheNewBalanceWhenShown) {
@@ -85,10 +89,21 @@ TEST_F(CurrencyTest, TheVideoButtonSlidesOutForThreeSecondsAndAWatchedVideoFills
     energy.buttonAddCurrency->Click();
     energy.adButton->Click();
     ASSERT_EQ(world.ads.offers.back(), AdSource::GetEnergy);
+    world.sounds.calls.clear();
     ASSERT_TRUE(world.ads.CompleteRewardedVideo());
     EXPECT_FALSE(energy.AdButtonShown());
     EXPECT_EQ(house().wallet.Energy, 200);
     EXPECT_EQ(Shown(CurrencyType::Energy), "200/200");
+    // Nothing flies in for a video: the icon takes the top-up with one punch and its clink.
+    EXPECT_EQ(world.sounds.calls, std::vector<std::string>{"play SingleCoinsInterCounter"});
+    float biggest = 0;
+    for (int i = 0; i < 12; ++i) {
+        world.Frame();
+        biggest = std::max(biggest, energy.currencyImage->LocalScale().x);
+    }
+    EXPECT_GT(biggest, 1.05f);
+    Seconds(0.1);
+    EXPECT_FLOAT_EQ(energy.currencyImage->LocalScale().x, 1.0f) << "back at rest";
 }
 
 TEST_F(CurrencyTest, TheMissingCoinsPromptPaysFiveHundredCoinsForAVideoThenCloses) {
