@@ -274,14 +274,14 @@ void PanelFormula::OnDiscoverNewFormulaButtonPressed() {
         case FormulaRarity::Rare:
             if (house->wallet.Coins >= kRarePriceCoins)
                 UnlockRareFormula();
-            else
-                ShowMessage("Not enough coins!");
+            else if (house->services.screens)
+                house->services.screens->ShowNotEnoughCurrency(CurrencyType::Coins);
             return;
         case FormulaRarity::Common:
             if (house->wallet.Energy >= kCommonPriceEnergy)
                 UnlockCommonFormula();
-            else
-                ShowMessage("Not enough energy!");
+            else if (house->services.screens)
+                house->services.screens->ShowNotEnoughCurrency(CurrencyType::Energy);
             return;
     }
 }

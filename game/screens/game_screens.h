@@ -10,6 +10,7 @@ namespace game {
 class PanelShop;
 class PanelHouse;
 class PanelRateUs;
+class PanelNotEnoughCurrency;
 
 // The screens the house talks to, reached through the real ones once the scene has them (the
 // counters, the shop, the house screen, the rating prompt); the flags stay here, where the save
@@ -19,6 +20,8 @@ public:
     void ShowHouseScreen() override;
     void HideHouseScreen() override;
     void ShowReviewPrompt() override;
+    void ShowRateUs() override;
+    void ShowNotEnoughCurrency(CurrencyType type) override;
     void RefreshDailyRewardButton() override;
     void RefreshCurrencyDisplays(float delaySeconds) override;
     void FlyCurrencyIcons(CurrencyType type, core::Vec3 from, int count) override;
@@ -32,6 +35,9 @@ public:
     engine::Ref<PanelShop> shop;
     engine::Ref<PanelHouse> house;
     engine::Ref<PanelRateUs> rateUs;
+    engine::Ref<PanelNotEnoughCurrency> notEnoughPrompt;
+    // Where a dialog asked for by a screen over the house screen shows: a canvas over the lab's.
+    engine::ObjectRef dialogCanvas;
     engine::ObjectRef sceneScreens;  // the canvas they live on
 };
 

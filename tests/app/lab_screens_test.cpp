@@ -9,12 +9,16 @@
 #include "app/scenario_runner.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_tree.h"
 #include "game/lab/grow.h"
 #include "game/lab/panel_formula.h"
 #include "game/lab/panel_grow.h"
 #include "game/lab/panel_laboratory.h"
 #include "game/lab/panel_new_formula.h"
+#include "game/screens/panel_not_enough_currency.h"
+#include "game/screens/panel_rate_us.h"
 #include "game/screens/sound_manager.h"
 #include "game/world/game_content.h"
 #include "game/world/growing_animal.h"
@@ -70,6 +74,12 @@ protected:
         lab.GoToNextScreen();
         Find<game::Grow>().OnGrowingComplete();
         return Find<game::PanelGrow>();
+    }
+    // On screen over the lab's screens: shown under every parent, on a canvas drawn over the lab's.
+    bool ShownOverTheLab(const engine::SceneObject& dialog) {
+        const engine::Canvas* canvas = engine::RootCanvasOf(dialog);
+        const engine::Canvas* lab = engine::RootCanvasOf(Find<game::PanelLaboratory>().Object());
+        return dialog.ActiveInHierarchy() && canvas && lab && canvas->sortingOrder > lab->sortingOrder;
     }
     bool EggLoopPlaying() { return session->Sounds().PlaybackTime(game::SoundType::NewEggGrownBgAmbLoop).has_value(); }
 
@@ -234,6 +244,75 @@ TEST_F(LabScreens, TripleCoinsWithNoFreeNestOffersNoVideoAndAWatchedOnePays600) 
     ASSERT_TRUE(session->RecordedAds().CompleteRewardedVideo());
     EXPECT_EQ(House().wallet.Coins - coins, 600);
     EXPECT_TRUE(Find<game::PanelLaboratory>().IsOpen());
+}
+
+TEST_F(LabScreens, ADiscoveryShortOfItsPriceOpensTheNotEnoughPromptOverTheBookAndSpendsNothing) {
+    House().AddAnimal(Formula("formula.bunny"), true);
+    struct Case {
+        game::FormulaRarity rarity;
+        const char* button;
+        game::CurrencyType short_of;
+    } cases[] = {
+        {game::FormulaRarity::Common, "Content/DiscoverCommonButton", game::CurrencyType::Energy},
+        {game::FormulaRarity::Rare, "Content/DiscoverRareButton", game::CurrencyType::Coins},
+    };
+    auto* prompt = session->Engine().CurrentScene()->Services().Get<game::PanelNotEnoughCurrency>().Get();
+    ASSERT_TRUE(prompt);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        House().wallet.Coins = 999;
+        House().wallet.Energy = 4;
+        const auto unlocked = House().UnlockedFormulas;
+        // The book opens from the house screen, which it hides.
+        Click(*session->Engine().CurrentScene()->Find("Canvas/PanelHouse"), "ButtonGrow");
+        auto& book = Find<game::PanelFormula>();
+        ASSERT_TRUE(book.IsOpen());
+        if (c.rarity != book.selectedRarity) book.SelectTab(c.rarity);
+        Click(book.Object(), c.button);
+        Advance(0.6);
+        EXPECT_TRUE(prompt->IsShown());
+        EXPECT_EQ(prompt->ShownType(), c.short_of);
+        EXPECT_TRUE(ShownOverTheLab(prompt->Object()));
+        EXPECT_FALSE(Find<game::PanelNewFormula>().IsOpen());
+        EXPECT_EQ(House().wallet.Coins, 999);
+        EXPECT_EQ(House().wallet.Energy, 4);
+        EXPECT_EQ(House().UnlockedFormulas, unlocked);
+        prompt->Close();
+        book.Close();
+        Advance(0.1);
+    }
+}
+
+TEST_F(LabScreens, TheWheelStandsStillWhileTheVideoPromptShowsAndAWatchedVideoPaysWhereItStood) {
+    House().AddAnimal(Formula("formula.bunny"), true);
+    game::PanelGrow& grow = Presenting();
+    Advance(5.5);  // the egg and its wheel
+    grow.SetWheelHand(0.6f);
+    Advance(0.02);
+    const int coins = House().wallet.Coins;
+    Click(grow.Object(), "Presentation/Box/MultiplyButton");
+    const float hand = grow.WheelHand();
+    Advance(2);
+    EXPECT_FLOAT_EQ(grow.WheelHand(), hand);
+    EXPECT_EQ(grow.WheelRewardMultiplier(), 4);
+    session->RecordedAds().CloseRewardedVideo();
+    Advance(0.5);
+    EXPECT_NE(grow.WheelHand(), hand) << "it swings again once the prompt is closed";
+
+    Click(grow.Object(), "Presentation/Box/MultiplyButton");
+    const int multiplier = grow.WheelRewardMultiplier();
+    Advance(1);
+    ASSERT_TRUE(session->RecordedAds().CompleteRewardedVideo());
+    EXPECT_EQ(House().wallet.Coins - coins, 200 * multiplier);
+}
+
+TEST_F(LabScreens, TheNewEggsRateButtonOpensTheRatingPromptOverTheGrowingScreen) {
+    game::PanelGrow& grow = Presenting();
+    Advance(5.5);
+    Click(grow.Object(), "Presentation/Box/Content/RateButton");
+    auto& rate = Find<game::PanelRateUs>();
+    EXPECT_TRUE(rate.IsShown());
+    EXPECT_TRUE(ShownOverTheLab(rate.Object()));
 }
 
 }  // namespace
