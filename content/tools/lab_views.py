@@ -115,7 +115,9 @@ def formula_book():
 
 
 def discovery_board():
-    grid = node("Grid", [rect((0, 40), (910, 1040))])
+    hand = node("TutorialHand", [rect((0, 0), (170, 170), anchor=(0, 0)),
+                                 {"type": "UIImage", "image": "ui_hand", "raycastTarget": False}], active=False)
+    grid = node("Grid", [rect((0, 10), (910, 1040))], [hand])
     completed = node("CompletedPage", [rect((0, 0), (900, 900)), panel_box(GOLD)], [
         text("Title", "New formula!", (0, -320), (820, 140), 100),
         card("Formula", (0, -60), (420, 380), with_button=False),
@@ -125,12 +127,13 @@ def discovery_board():
     return node("PanelNewFormula", [stretched()], [
         dim(),
         node("Content", [rect((0, 0), (1020, 1400)), panel_box(MINT)], [
-            text("Title", "Match 3!", (0, -610), (800, 130), 100), grid,
-            node("InBoxSpawnPos", [rect((0, 700), (10, 10))]),
+            text("Title", "Match 3!", (0, -610), (800, 130), 100),
+            # The box the pieces fly out of, under the grid so that they rise over it.
+            node("Box", [rect((0, 620), (260, 150)), {"type": "UIImage", "image": "lab_box", "raycastTarget": False}]),
+            grid,
+            node("InBoxSpawnPos", [rect((0, 600), (10, 10))]),
             button("CloseButton", (430, -620), (170, 170), PINK, None, "ui_close")]),
         message_box(),
-        node("TutorialHand", [rect((0, 0), (200, 200)),
-                              {"type": "UIImage", "image": "ui_hand", "raycastTarget": False}], active=False),
         completed], active=False)
 
 

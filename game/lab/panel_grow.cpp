@@ -266,7 +266,8 @@ void PanelGrow::Finish() {
 }
 
 void PanelGrow::ShowMergeEffect(core::Vec3 at) {
-    if (house) house->CreateEffect("eggUpgradeParticle", at, 600);
+    // A burst that ends by itself: one merge's effect must not outlast it.
+    if (house) house->CreateEffect("mergeCellsParticle", at, 600);
 }
 
 }  // namespace game

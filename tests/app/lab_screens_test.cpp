@@ -7,6 +7,7 @@
 
 #include "app/game_session.h"
 #include "app/scenario_runner.h"
+#include "engine/effects/particle_effect.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -80,6 +81,13 @@ protected:
         const engine::Canvas* canvas = engine::RootCanvasOf(dialog);
         const engine::Canvas* lab = engine::RootCanvasOf(Find<game::PanelLaboratory>().Object());
         return dialog.ActiveInHierarchy() && canvas && lab && canvas->sortingOrder > lab->sortingOrder;
+    }
+    bool Playing(game::SoundType sound) { return session->Sounds().PlaybackTime(sound).has_value(); }
+    void Run(const std::string& lines) {
+        std::istringstream script(lines);
+        std::string error;
+        auto commands = ParseScenario(script, error);
+        ASSERT_TRUE(commands && runner->Run(*commands, error)) << error;
     }
     bool EggLoopPlaying() { return session->Sounds().PlaybackTime(game::SoundType::NewEggGrownBgAmbLoop).has_value(); }
 
@@ -313,6 +321,65 @@ TEST_F(LabScreens, TheNewEggsRateButtonOpensTheRatingPromptOverTheGrowingScreen)
     auto& rate = Find<game::PanelRateUs>();
     EXPECT_TRUE(rate.IsShown());
     EXPECT_TRUE(ShownOverTheLab(rate.Object()));
+}
+
+TEST_F(LabScreens, LaidOutPiecesFlyInFromTheBoxOnBothLayoutsAndCannotBeTakenMeanwhile) {
+    House().AddAnimal(Formula("formula.bunny"), true);
+    auto& board = Find<game::PanelNewFormula>();
+    for (bool first : {false, true}) {
+        SCOPED_TRACE(first ? "the first discovery's board" : "a random board");
+        // The first discovery is the one made with a single formula unlocked.
+        if (first) House().UnlockedFormulas.resize(1);
+        board.Show(Formula("formula.kitten"));
+        ASSERT_EQ(board.Board().tutorial, first);
+        // A piece that may be taken once it has landed (on the first board, only the guided one).
+        int id = -1;
+        for (const auto& p : board.Board().Pieces())
+            if (!first || p.tutorialTargetCell >= 0) id = p.id;
+        ASSERT_GE(id, 0);
+        Advance(0.6);
+        EXPECT_TRUE(Playing(game::SoundType::Match3ItemsFlyOutOfBox));
+        EXPECT_TRUE(board.IsFlyingIn(id));
+        board.Press(id, {0, 0});
+        EXPECT_FALSE(board.Board().Held()) << "a flying piece cannot be taken";
+        Advance(0.7);
+        EXPECT_FALSE(board.IsFlyingIn(id));
+        board.Press(id, {0, 0});
+        EXPECT_EQ(board.Board().Held(), id);
+        board.Hide();
+    }
+}
+
+TEST_F(LabScreens, TheFirstDiscoverysHandShowsEachMoveAndEachMergeBurstsUntilTheBoardCloses) {
+    House().AddAnimal(Formula("formula.bunny"), true);
+    House().UnlockedFormulas.resize(1);
+    // The first board's kinds as the first formula to discover has them: candies make a recipe.
+    using T = game::NewFormulaElementType;
+    static game::GrowFormula first = *Formula("formula.kitten");
+    first.UnlockData = {{T::Candy, T::Recipe, 0}, {T::Recipe, T::Recipe, 0}};
+    auto& board = Find<game::PanelNewFormula>();
+    board.Show(&first);
+    engine::SceneObject* hand = board.Object().Find("Content/Grid/TutorialHand");
+    ASSERT_TRUE(hand);
+    auto effects = [&] { return board.Object().GetComponentsInChildren<engine::ParticleEffect>(true).size(); };
+    Advance(0.5);
+    EXPECT_FALSE(hand->ActiveSelf()) << "not before the pieces have landed";
+    Advance(1);
+    EXPECT_TRUE(hand->ActiveSelf());
+    EXPECT_EQ(board.TutorialHandState(), "Part1");
+
+    Run("drag board:38 board:31\nadvance 0.1\n");
+    EXPECT_EQ(board.TutorialHandState(), "Part2");
+    EXPECT_GE(effects(), 1u) << "the merge bursts at its new piece";
+    const auto* made = board.Board().PieceInCell(31);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->tutorialTargetCell, game::NewFormulaBoard::kTutorialSecondTarget);
+    Run("drag board:31 board:18\nadvance 0.1\n");
+    EXPECT_TRUE(board.Board().completed);
+    EXPECT_FALSE(hand->ActiveInHierarchy());
+    board.Hide();
+    Advance(0.05);
+    EXPECT_EQ(effects(), 0u);
 }
 
 }  // namespace
