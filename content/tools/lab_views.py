@@ -19,8 +19,8 @@ def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
             "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
 
-def stretched():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+def stretched(grow=0):
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [grow, grow]}
 
 
 def node(name, components, children=(), active=True):
@@ -66,9 +66,9 @@ def dim():
 
 def card(name, pos, size, with_button=True):
     """A formula card: the animal (or a question mark) over its recipe's feature slots."""
-    kids = [node("Selected", [rect((0, 0), (size[0] + 30, size[1] + 30)),
-                              panel_box(GOLD, 60) | {"raycastTarget": False}], active=False),
-            node("Back", [rect((0, 0), size), panel_box([1, 1, 1, 1], 50) | {"raycastTarget": False}]),
+    # The frame and the back stretch with the card, which is wider for a recipe of four features.
+    kids = [node("Selected", [stretched(30), panel_box(GOLD, 60) | {"raycastTarget": False}], active=False),
+            node("Back", [stretched(), panel_box([1, 1, 1, 1], 50) | {"raycastTarget": False}]),
             node("AnimalIcon", [rect((0, -size[1] * 0.15), (size[1] * 0.5, size[1] * 0.5)),
                                 {"type": "UIImage", "color": [1, 1, 1, 0], "raycastTarget": False}]),
             text("QuestionMark", "?", (0, -size[1] * 0.15), (200, 160), 130),

@@ -11,9 +11,11 @@
 #include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_tree.h"
 #include "game/lab/grow.h"
+#include "game/lab/lab_parts.h"
 #include "game/lab/panel_formula.h"
 #include "game/lab/panel_grow.h"
 #include "game/lab/panel_laboratory.h"
@@ -380,6 +382,22 @@ TEST_F(LabScreens, TheFirstDiscoverysHandShowsEachMoveAndEachMergeBurstsUntilThe
     board.Hide();
     Advance(0.05);
     EXPECT_EQ(effects(), 0u);
+}
+
+TEST_F(LabScreens, ACardOfFourFeaturesIsOneHundredWiderAndReturnsToItsWidthForFewer) {
+    engine::SceneObject* list = Find<game::PanelFormula>().Object().Find("Content/Cards");
+    ASSERT_TRUE(list);
+    engine::SceneObject& card = House().CreateView("PanelFormulaElement", list->Handle());
+    auto* rect = card.GetComponent<engine::RectTransform>();
+    ASSERT_TRUE(rect);
+    const float authored = rect->sizeDelta.x;
+    for (const char* id : {"formula.unicorn", "formula.fox", "formula.griffin", "formula.bunny"}) {
+        SCOPED_TRACE(id);
+        const game::GrowFormula* f = Formula(id);
+        game::SetupFormulaCard(card, f, House());
+        EXPECT_EQ(rect->sizeDelta.x, authored + (f->FormulaElements.size() >= 4 ? 100 : 0));
+        EXPECT_TRUE(card.Find("Slot3")->ActiveSelf() == (f->FormulaElements.size() >= 4));
+    }
 }
 
 }  // namespace
