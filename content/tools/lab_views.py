@@ -162,21 +162,39 @@ def laboratory():
                 node("Fills", [rect((0, 300), (360, 10), pivot=(0.5, 1))]),
                 node("FluidTop", [rect((0, 0), (360, 36)),
                                   {"type": "UIImage", "shape": "Ellipse", "raycastTarget": False}], active=False)])]
+    bottles, pours = [], []
     for i in range(4):
         x = (i - 1.5) * 250
-        kids.append(node(f"Bottle{i}", [rect((x, -460), (170, 230)),
-                                        {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 60,
-                                         "color": [1, 1, 1, 0.8], "outlineColor": INK, "outlineWidth": 10,
-                                         "raycastTarget": False}], [
-            node("Fill", [rect((0, 40), (140, 130)),
-                          {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 50,
+        # A feature bottle: a round flask with a neck; it tips over the mixing bottle to pour.
+        bottles.append(node(f"Bottle{i}", [rect((x, -460), (170, 230)),
+                                           {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 70,
+                                            "color": [1, 1, 1, 0.9], "outlineColor": INK, "outlineWidth": 10,
+                                            "raycastTarget": False}], [
+            node("Neck", [rect((0, -120), (80, 60)),
+                          {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 20, "color": [1, 1, 1, 0.9],
+                           "outlineColor": INK, "outlineWidth": 8, "raycastTarget": False}]),
+            node("Fill", [rect((0, 30), (140, 150)),
+                          {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 55,
                            "raycastTarget": False}]),
-            node("Stream", [rect((0, 200), (40, 170)),
-                            {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 20,
-                             "raycastTarget": False}], active=False)]))
+            node("Shine", [rect((-45, -30), (26, 70)),
+                           {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 13,
+                            "color": [1, 1, 1, 0.75], "raycastTarget": False}])]))
+        # Its pour: a stream that falls straight down from the bottle's mouth onto the liquid, and
+        # the splash where it lands. Both fall free of the tipping bottle.
+        pours.append(node(f"Stream{i}", [rect((0, 0), (46, 10), pivot=(0.5, 0)),
+                                         {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 23,
+                                          "raycastTarget": False}], active=False))
+        pours.append(node(f"Splash{i}", [rect((0, 0), (150, 44)),
+                                         {"type": "UIImage", "shape": "Ellipse", "raycastTarget": False}], [
+            node(f"Drop{k}", [rect((0, 0), (26, 26)), {"type": "UIImage", "shape": "Ellipse",
+                                                       "raycastTarget": False}]) for k in range(3)],
+                          active=False))
         kids.append(node(f"FeatureButton{i}", [rect((x, 560), (220, 220)), panel_box(CREAM, 110)], [
             node("Icon", [rect((0, 0), (160, 160)), {"type": "UIImage", "raycastTarget": False}]),
             arrow("Arrow", (0, -200))]))
+    # Over the mixing bottle: the pours, then the bottles (the tipping one is put in front of the others).
+    kids.insert(3, node("Pours", [stretched()], pours))
+    kids.insert(4, node("Bottles", [stretched()], bottles))
     kids += [
         button("DaycareButton", (-360, 800), (280, 170), MINT, "Home"),
         button("FormulaButton", (0, 800), (280, 170), [0.85, 0.8, 1, 1], "Book"),

@@ -16,6 +16,7 @@
 #include "engine/ui/ui_tree.h"
 #include "game/lab/grow.h"
 #include "game/lab/lab_parts.h"
+#include "game/lab/laboratory_feature_button.h"
 #include "game/lab/panel_formula.h"
 #include "game/lab/panel_grow.h"
 #include "game/lab/panel_laboratory.h"
@@ -398,6 +399,42 @@ TEST_F(LabScreens, ACardOfFourFeaturesIsOneHundredWiderAndReturnsToItsWidthForFe
         EXPECT_EQ(rect->sizeDelta.x, authored + (f->FormulaElements.size() >= 4 ? 100 : 0));
         EXPECT_TRUE(card.Find("Slot3")->ActiveSelf() == (f->FormulaElements.size() >= 4));
     }
+}
+
+TEST_F(LabScreens, APourSplashesOnceItFlowsShortensAsTheBottleFillsAndItsTailFallsWhenLetGo) {
+    House().AddAnimal(Formula("formula.bunny"), true);
+    House().AddAnimal(Formula("formula.chick"), true);
+    auto& lab = Find<game::PanelLaboratory>();
+    lab.SetSelectedFormula(Formula("formula.kitten"));
+    lab.Show();
+    game::ShowPart(lab.Object(), "PetRecipeTutorial", false);
+    auto* button = lab.Object().Find("FeatureButton0")->GetComponent<game::LaboratoryFeatureButton>();
+    const auto agile = game::FormulaFeature::Agile;
+    EXPECT_FLOAT_EQ(lab.StreamLifetime(), 0.51f);
+    button->OnPointerDown({});
+    int frame = 0, streamAt = -1, splashAt = -1;
+    for (; frame < 120 && splashAt < 0; ++frame) {
+        Advance(1.0 / 60);
+        if (streamAt < 0 && lab.IsStreamShown(agile)) streamAt = frame;
+        if (lab.IsSplashShown(agile)) splashAt = frame;
+        EXPECT_TRUE(streamAt >= 0 || lab.Fills().empty()) << "nothing pours before the stream flows";
+    }
+    ASSERT_GE(streamAt, 0);
+    ASSERT_GE(splashAt, 0);
+    EXPECT_NEAR((splashAt - streamAt) / 60.0, 0.15, 2.0 / 60) << "the splash waits until the liquid flows";
+    Advance(1);
+    const auto poured = lab.Fills();
+    EXPECT_EQ(poured.size(), 1u);
+    EXPECT_LT(lab.StreamLifetime(), 0.51f - 0.05f) << "shorter as the bottle fills";
+    EXPECT_GT(lab.StreamLifetime(), 0.33f);
+
+    button->OnPointerUp({});
+    Advance(1.0 / 60);
+    EXPECT_TRUE(lab.IsStreamShown(agile)) << "a let-go stream's tail still falls";
+    Advance(0.6);
+    EXPECT_FALSE(lab.IsStreamShown(agile));
+    EXPECT_FALSE(lab.IsSplashShown(agile));
+    EXPECT_EQ(lab.Fills(), poured);
 }
 
 }  // namespace
