@@ -84,11 +84,11 @@ void PanelLaboratory::Bind() {
             if (house && house->services.sounds) house->services.sounds->PlaySound(SoundType::GenericMenuButton1);
             GoToNextScreen();
         });
-    OnButtonClick(view, "PetRecipeTutorial/CloseButton", [this] {
+    OnButtonClick(view, "PetRecipeTutorial/Box/CloseButton", [this] {
         ShowPart(Object(), "PetRecipeTutorial", false);
         ShowPart(Object(), "DiscoverMorePetsTutorial", true);
     });
-    OnButtonClick(view, "DiscoverMorePetsTutorial/CloseButton", [this] {
+    OnButtonClick(view, "DiscoverMorePetsTutorial/Box/CloseButton", [this] {
         ShowPart(Object(), "DiscoverMorePetsTutorial", false);
         if (house && house->services.screens) house->services.screens->SetShownPetRecipeTutorial(true);
     });
