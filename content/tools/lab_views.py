@@ -88,12 +88,23 @@ def card(name, pos, size, with_button=True):
     return node(name, comps, kids)
 
 
+def tab(name, pos, color, stars):
+    """A rarity's tab: one, two or three stars, so that it reads without words."""
+    kids = [node(f"Star{i}", [rect(((i - (stars - 1) / 2) * 78, 0), (84, 84)),
+                              {"type": "UIImage", "image": "fx_star", "raycastTarget": False}]) for i in range(stars)]
+    return button(name, pos, (280, 150), color, children=kids)
+
+
+def icon(name, image, pos, size):
+    return node(name, [rect(pos, (size, size)), {"type": "UIImage", "image": image, "raycastTarget": False}])
+
+
 def formula_book():
     content = [
         text("Title", "Formulas", (0, -680), (800, 140), 110),
-        button("CommonButton", (-300, -530), (280, 150), MINT, "1"),
-        button("RareButton", (0, -530), (280, 150), [0.85, 0.8, 1, 1], "2"),
-        button("LegendaryButton", (300, -530), (280, 150), [1, 0.85, 0.7, 1], "3"),
+        tab("CommonButton", (-300, -530), MINT, 1),
+        tab("RareButton", (0, -530), [0.85, 0.8, 1, 1], 2),
+        tab("LegendaryButton", (300, -530), [1, 0.85, 0.7, 1], 3),
         card("SelectedFormula", (0, -160), (520, 500), with_button=False),
         node("Cards", [rect((0, 280), (900, 300))]),
         text("NoNewFormulasText", "All grown!", (0, -160), (800, 140), 90, active=False),
@@ -155,6 +166,9 @@ def message_box():
 
 def laboratory():
     kids = [node("Back", [stretched(), {"type": "UIImage", "color": [0.86, 0.93, 0.99, 1]}]),
+            # The shelf the feature bottles stand on, and the table under the mixing bottle.
+            node("Shelf", [rect((0, -335), (1060, 36)), panel_box([0.8, 0.56, 0.36, 1], 18)]),
+            node("Table", [rect((0, 475), (760, 44)), panel_box([0.8, 0.56, 0.36, 1], 22)]),
             card("SelectedFormula", (0, -760), (520, 300), with_button=False),
             node("MixBottle", [rect((0, 160), (420, 640)),
                                {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 120,
@@ -178,7 +192,11 @@ def laboratory():
                            "raycastTarget": False}]),
             node("Shine", [rect((-45, -30), (26, 70)),
                            {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 13,
-                            "color": [1, 1, 1, 0.75], "raycastTarget": False}])]))
+                            "color": [1, 1, 1, 0.75], "raycastTarget": False}]),
+            # The label: the feature's own picture, as on its button below.
+            node("Label", [rect((0, 40), (100, 100)), {"type": "UIImage", "shape": "Ellipse",
+                                                       "color": [1, 1, 1, 0.9], "raycastTarget": False}], [
+                node("Icon", [rect((0, 0), (84, 84)), {"type": "UIImage", "raycastTarget": False}])])]))
         # Its pour: a stream that falls straight down from the bottle's mouth onto the liquid, and
         # the splash where it lands. Both fall free of the tipping bottle.
         pours.append(node(f"Stream{i}", [rect((0, 0), (46, 10), pivot=(0.5, 0)),
@@ -189,12 +207,12 @@ def laboratory():
             node(f"Drop{k}", [rect((0, 0), (26, 26)), {"type": "UIImage", "shape": "Ellipse",
                                                        "raycastTarget": False}]) for k in range(3)],
                           active=False))
-        kids.append(node(f"FeatureButton{i}", [rect((x, 560), (220, 220)), panel_box(CREAM, 110)], [
+        kids.append(node(f"FeatureButton{i}", [rect((x, 600), (220, 220)), panel_box(CREAM, 110)], [
             node("Icon", [rect((0, 0), (160, 160)), {"type": "UIImage", "raycastTarget": False}]),
             arrow("Arrow", (0, -200))]))
     # Over the mixing bottle: the pours, then the bottles (the tipping one is put in front of the others).
-    kids.insert(3, node("Pours", [stretched()], pours))
-    kids.insert(4, node("Bottles", [stretched()], bottles))
+    kids.insert(5, node("Pours", [stretched()], pours))
+    kids.insert(6, node("Bottles", [stretched()], bottles))
     kids += [
         button("DaycareButton", (-360, 800), (280, 170), MINT, "Home"),
         button("FormulaButton", (0, 800), (280, 170), [0.85, 0.8, 1, 1], "Book"),
@@ -219,7 +237,8 @@ def growing_screen():
         text("Text", f"x{i + 2}", (0, 0), (170, 110), 70)]) for i in range(4)]
     wheel.append(node("Hand", [rect((0, -110), (90, 120)),
                                {"type": "UIImage", "image": "ui_arrow", "raycastTarget": False}]))
-    wheel.append(text("WheelText", "400", (0, 130), (500, 110), 80))
+    wheel.append(text("WheelText", "400", (30, 130), (300, 110), 80))
+    wheel.append(icon("WheelCoin", "fx_coin", (-130, 130), 90))
     presentation = node("Presentation", [stretched()], [
         dim(),
         node("Box", [rect((0, 0), (960, 1500)), panel_box()], [
@@ -230,23 +249,30 @@ def growing_screen():
             node("EggContainer", [rect((0, -240), (360, 450)), {"type": "UIImage", "raycastTarget": False}]),
             node("Content", [rect((0, 220), (900, 400))], [
                 node("Wheel", [rect((0, 0), (800, 300))], wheel),
-                button("RateButton", (380, -470), (150, 150), GOLD, "*")], active=False),
-            text("BaseRewardText", "200", (0, 60), (500, 110), 80),
-            button("CollectButton", (-220, 580), (360, 190), GREEN, "Collect", font=70),
+                button("RateButton", (380, -470), (150, 150), PINK, None, "fx_star")], active=False),
+            text("BaseRewardText", "200", (30, 60), (300, 110), 80),
+            icon("BaseRewardCoin", "fx_coin", (-110, 60), 90),
+            button("CollectButton", (-220, 580), (360, 190), GREEN, "Collect", "fx_coin", font=60),
             button("MultiplyButton", (220, 580), (360, 190), ORANGE, "x2", "ui_video")]),
         node("Confetti", [rect((0, -400), (900, 300))], active=False)], active=False)
     kids = [
+        # The top bar shows what to do without words: two of a kind make the next one.
         node("TopBar", [rect((0, 0), (1080, 240), anchor=(0.5, 0), pivot=(0.5, 0)),
-                        {"type": "UIImage", "color": [0.99, 0.9, 0.8, 1]}]),
+                        {"type": "UIImage", "color": [0.99, 0.9, 0.8, 1]}], [
+            icon("HintCellA", "lab_cell_0", (-300, 10), 130),
+            text("HintPlus", "+", (-150, 10), (100, 130), 110),
+            icon("HintCellB", "lab_cell_0", (0, 10), 130),
+            text("HintMakes", "=", (150, 10), (100, 130), 110),
+            icon("HintCellNext", "lab_cell_1", (300, 10), 160)]),
         node("BottomBar", [rect((0, 0), (1080, 380), anchor=(0.5, 1), pivot=(0.5, 1)),
                            {"type": "UIImage", "color": [0.99, 0.9, 0.8, 1]}], [
-            button("BottleButton", (-150, 0), (260, 260), [0.9, 0.95, 1, 1], None, None, children=[
+            button("BottleButton", (-150, -70), (260, 260), [0.9, 0.95, 1, 1], None, None, children=[
                 node("Fill", [rect((0, 0), (220, 220)),
                               {"type": "UIImage", "shape": "Ellipse", "color": [1, 0.85, 0.35, 1],
                                "fillMethod": "Radial360", "fillAmount": 0, "raycastTarget": False}]),
                 text("Count", "0", (0, 0), (200, 140), 100)]),
-            button("SpawnAllButton", (230, 0), (260, 200), ORANGE, "All", "ui_video", font=60),
-            arrow("TutorialArrow", (-150, -230))]),
+            button("SpawnAllButton", (230, -70), (260, 200), ORANGE, "All", "ui_video", font=60),
+            arrow("TutorialArrow", (-150, -300))]),
         node("Tutorial", [rect((0, 0), (860, 500)), panel_box()], [
             text("Text", "Drag two same cells\ntogether!", (0, -60), (800, 260), 70),
             button("CloseButton", (0, 160), (260, 160), GREEN, "OK")], active=False),
@@ -260,7 +286,7 @@ def pieces():
                                     "color": [1, 1, 1, 0.45], "raycastTarget": False}])
     piece = node("NewFormulaPiece", [rect((0, 0), (120, 120)),
                                      {"type": "UIImage", "color": [1, 1, 1, 0]}], [
-        node("Icon", [rect((0, 0), (112, 112)), {"type": "UIImage", "raycastTarget": False}])])
+        node("Icon", [rect((0, 0), (136, 136)), {"type": "UIImage", "raycastTarget": False}])])
     book_button = node("ButtonFormulaBook", [rect((130, -130), (190, 190), anchor=(0, 1)),
                                              panel_box([0.85, 0.8, 1, 1], 95), {"type": "UIButton"}], [
         node("Icon", [rect((0, 0), (130, 130)), {"type": "UIImage", "image": "lab_book", "raycastTarget": False}])])

@@ -59,6 +59,8 @@ void PanelLaboratory::Bind() {
             if (auto* r = RectOf(bottle)) b.start = r->anchoredPosition;
             b.target = kPouringPosition;
             SetPartColor(*bottle, "Fill", FeatureColor(feature));
+            if (house && house->allFormulasContainer)
+                SetPartImage(*bottle, "Label/Icon", house->allFormulasContainer->GetElementIcon(feature).Icon);
         }
         if (engine::SceneObject* stream = view.Find("Pours/Stream" + n)) {
             b.stream = stream->Handle();
