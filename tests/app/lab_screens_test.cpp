@@ -9,6 +9,7 @@
 #include "app/scenario_runner.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/loop/engine.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -435,6 +436,31 @@ TEST_F(LabScreens, APourSplashesOnceItFlowsShortensAsTheBottleFillsAndItsTailFal
     EXPECT_FALSE(lab.IsStreamShown(agile));
     EXPECT_FALSE(lab.IsSplashShown(agile));
     EXPECT_EQ(lab.Fills(), poured);
+}
+
+TEST_F(LabScreens, TheBoardIsDrawnLargerOnAWiderScreenAsFarAsTheCanvasAllows) {
+    struct Case {
+        int width, height;
+        float scale;
+    } cases[] = {
+        {414, 896, 1.0f},      // a tall phone
+        {1080, 1920, 1.035f},  // 9:16
+        {1536, 2048, 1.0f},    // 3:4 would be 1.1, but a 1080-wide canvas is only 1440 high there
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        engine::Screen& screen = session->Engine().GetScreen();
+        screen.width = c.width;
+        screen.height = c.height;
+        screen.safeArea = {0, 0, c.width, c.height};
+        session->Restart();
+        Advance(0.1);
+        auto& board = Find<game::PanelNewFormula>();
+        EXPECT_NEAR(board.PanelScale(), c.scale, 0.03f);
+        const auto placement = engine::PlacementOf(board.Object());
+        ASSERT_TRUE(placement);
+        EXPECT_LE(1400 * board.PanelScale(), placement->rect.height) << "the board fits its canvas";
+    }
 }
 
 }  // namespace
