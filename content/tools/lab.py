@@ -102,12 +102,22 @@ def book():
             path("M60 44C44 30 34 48 60 72C86 48 76 30 60 44Z", "#ff7eb6", outline_of("#ff7eb6"), width=4)]
 
 
+def box():
+    """The discovery board's box, open at the top, that the pieces fly out of."""
+    wood = "#ffb86b"
+    return [path("M14 40L40 22H120L146 40Z", "#c9772e", outline_of(wood), width=W),
+            rect(14, 40, 132, 56, 14, wood, outline_of(wood), width=W),
+            line_path("M30 58H130", "#e8944a", 6),
+            path(rounded_polygon(star_points(80, 70, 16, 7), 3), "#fff3a0", outline_of("#ffd84d"), width=4)]
+
+
 def pictures():
     for name, draw in PIECES.items():
         yield f"lab_piece_{name}", document(1.2, 1.2, DENSITY, draw())
     for stage in range(4):
         yield f"lab_cell_{stage}", document(1.2, 1.2, DENSITY, cell(stage))
     yield "lab_book", document(1.2, 1.2, DENSITY, book())
+    yield "lab_box", document(1.6, 1.0, DENSITY, box())
 
 
 def main():

@@ -19,8 +19,8 @@ def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
             "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
 
-def stretched():
-    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+def stretched(grow=0):
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [grow, grow]}
 
 
 def node(name, components, children=(), active=True):
@@ -66,9 +66,9 @@ def dim():
 
 def card(name, pos, size, with_button=True):
     """A formula card: the animal (or a question mark) over its recipe's feature slots."""
-    kids = [node("Selected", [rect((0, 0), (size[0] + 30, size[1] + 30)),
-                              panel_box(GOLD, 60) | {"raycastTarget": False}], active=False),
-            node("Back", [rect((0, 0), size), panel_box([1, 1, 1, 1], 50) | {"raycastTarget": False}]),
+    # The frame and the back stretch with the card, which is wider for a recipe of four features.
+    kids = [node("Selected", [stretched(30), panel_box(GOLD, 60) | {"raycastTarget": False}], active=False),
+            node("Back", [stretched(), panel_box([1, 1, 1, 1], 50) | {"raycastTarget": False}]),
             node("AnimalIcon", [rect((0, -size[1] * 0.15), (size[1] * 0.5, size[1] * 0.5)),
                                 {"type": "UIImage", "color": [1, 1, 1, 0], "raycastTarget": False}]),
             text("QuestionMark", "?", (0, -size[1] * 0.15), (200, 160), 130),
@@ -88,12 +88,23 @@ def card(name, pos, size, with_button=True):
     return node(name, comps, kids)
 
 
+def tab(name, pos, color, stars):
+    """A rarity's tab: one, two or three stars, so that it reads without words."""
+    kids = [node(f"Star{i}", [rect(((i - (stars - 1) / 2) * 78, 0), (84, 84)),
+                              {"type": "UIImage", "image": "fx_star", "raycastTarget": False}]) for i in range(stars)]
+    return button(name, pos, (280, 150), color, children=kids)
+
+
+def icon(name, image, pos, size):
+    return node(name, [rect(pos, (size, size)), {"type": "UIImage", "image": image, "raycastTarget": False}])
+
+
 def formula_book():
     content = [
         text("Title", "Formulas", (0, -680), (800, 140), 110),
-        button("CommonButton", (-300, -530), (280, 150), MINT, "1"),
-        button("RareButton", (0, -530), (280, 150), [0.85, 0.8, 1, 1], "2"),
-        button("LegendaryButton", (300, -530), (280, 150), [1, 0.85, 0.7, 1], "3"),
+        tab("CommonButton", (-300, -530), MINT, 1),
+        tab("RareButton", (0, -530), [0.85, 0.8, 1, 1], 2),
+        tab("LegendaryButton", (300, -530), [1, 0.85, 0.7, 1], 3),
         card("SelectedFormula", (0, -160), (520, 500), with_button=False),
         node("Cards", [rect((0, 280), (900, 300))]),
         text("NoNewFormulasText", "All grown!", (0, -160), (800, 140), 90, active=False),
@@ -115,7 +126,9 @@ def formula_book():
 
 
 def discovery_board():
-    grid = node("Grid", [rect((0, 40), (910, 1040))])
+    hand = node("TutorialHand", [rect((0, 0), (170, 170), anchor=(0, 0)),
+                                 {"type": "UIImage", "image": "ui_hand", "raycastTarget": False}], active=False)
+    grid = node("Grid", [rect((0, 10), (910, 1040))], [hand])
     completed = node("CompletedPage", [rect((0, 0), (900, 900)), panel_box(GOLD)], [
         text("Title", "New formula!", (0, -320), (820, 140), 100),
         card("Formula", (0, -60), (420, 380), with_button=False),
@@ -125,12 +138,13 @@ def discovery_board():
     return node("PanelNewFormula", [stretched()], [
         dim(),
         node("Content", [rect((0, 0), (1020, 1400)), panel_box(MINT)], [
-            text("Title", "Match 3!", (0, -610), (800, 130), 100), grid,
-            node("InBoxSpawnPos", [rect((0, 700), (10, 10))]),
+            text("Title", "Match 3!", (0, -610), (800, 130), 100),
+            # The box the pieces fly out of, under the grid so that they rise over it.
+            node("Box", [rect((0, 620), (260, 150)), {"type": "UIImage", "image": "lab_box", "raycastTarget": False}]),
+            grid,
+            node("InBoxSpawnPos", [rect((0, 600), (10, 10))]),
             button("CloseButton", (430, -620), (170, 170), PINK, None, "ui_close")]),
         message_box(),
-        node("TutorialHand", [rect((0, 0), (200, 200)),
-                              {"type": "UIImage", "image": "ui_hand", "raycastTarget": False}], active=False),
         completed], active=False)
 
 
@@ -152,6 +166,9 @@ def message_box():
 
 def laboratory():
     kids = [node("Back", [stretched(), {"type": "UIImage", "color": [0.86, 0.93, 0.99, 1]}]),
+            # The shelf the feature bottles stand on, and the table under the mixing bottle.
+            node("Shelf", [rect((0, -335), (1060, 36)), panel_box([0.8, 0.56, 0.36, 1], 18)]),
+            node("Table", [rect((0, 475), (760, 44)), panel_box([0.8, 0.56, 0.36, 1], 22)]),
             card("SelectedFormula", (0, -760), (520, 300), with_button=False),
             node("MixBottle", [rect((0, 160), (420, 640)),
                                {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 120,
@@ -159,21 +176,43 @@ def laboratory():
                 node("Fills", [rect((0, 300), (360, 10), pivot=(0.5, 1))]),
                 node("FluidTop", [rect((0, 0), (360, 36)),
                                   {"type": "UIImage", "shape": "Ellipse", "raycastTarget": False}], active=False)])]
+    bottles, pours = [], []
     for i in range(4):
         x = (i - 1.5) * 250
-        kids.append(node(f"Bottle{i}", [rect((x, -460), (170, 230)),
-                                        {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 60,
-                                         "color": [1, 1, 1, 0.8], "outlineColor": INK, "outlineWidth": 10,
-                                         "raycastTarget": False}], [
-            node("Fill", [rect((0, 40), (140, 130)),
-                          {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 50,
+        # A feature bottle: a round flask with a neck; it tips over the mixing bottle to pour.
+        bottles.append(node(f"Bottle{i}", [rect((x, -460), (170, 230)),
+                                           {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 70,
+                                            "color": [1, 1, 1, 0.9], "outlineColor": INK, "outlineWidth": 10,
+                                            "raycastTarget": False}], [
+            node("Neck", [rect((0, -120), (80, 60)),
+                          {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 20, "color": [1, 1, 1, 0.9],
+                           "outlineColor": INK, "outlineWidth": 8, "raycastTarget": False}]),
+            node("Fill", [rect((0, 30), (140, 150)),
+                          {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 55,
                            "raycastTarget": False}]),
-            node("Stream", [rect((0, 200), (40, 170)),
-                            {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 20,
-                             "raycastTarget": False}], active=False)]))
-        kids.append(node(f"FeatureButton{i}", [rect((x, 560), (220, 220)), panel_box(CREAM, 110)], [
+            node("Shine", [rect((-45, -30), (26, 70)),
+                           {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 13,
+                            "color": [1, 1, 1, 0.75], "raycastTarget": False}]),
+            # The label: the feature's own picture, as on its button below.
+            node("Label", [rect((0, 40), (100, 100)), {"type": "UIImage", "shape": "Ellipse",
+                                                       "color": [1, 1, 1, 0.9], "raycastTarget": False}], [
+                node("Icon", [rect((0, 0), (84, 84)), {"type": "UIImage", "raycastTarget": False}])])]))
+        # Its pour: a stream that falls straight down from the bottle's mouth onto the liquid, and
+        # the splash where it lands. Both fall free of the tipping bottle.
+        pours.append(node(f"Stream{i}", [rect((0, 0), (46, 10), pivot=(0.5, 0)),
+                                         {"type": "UIImage", "shape": "RoundedRect", "cornerRadius": 23,
+                                          "raycastTarget": False}], active=False))
+        pours.append(node(f"Splash{i}", [rect((0, 0), (150, 44)),
+                                         {"type": "UIImage", "shape": "Ellipse", "raycastTarget": False}], [
+            node(f"Drop{k}", [rect((0, 0), (26, 26)), {"type": "UIImage", "shape": "Ellipse",
+                                                       "raycastTarget": False}]) for k in range(3)],
+                          active=False))
+        kids.append(node(f"FeatureButton{i}", [rect((x, 600), (220, 220)), panel_box(CREAM, 110)], [
             node("Icon", [rect((0, 0), (160, 160)), {"type": "UIImage", "raycastTarget": False}]),
             arrow("Arrow", (0, -200))]))
+    # Over the mixing bottle: the pours, then the bottles (the tipping one is put in front of the others).
+    kids.insert(5, node("Pours", [stretched()], pours))
+    kids.insert(6, node("Bottles", [stretched()], bottles))
     kids += [
         button("DaycareButton", (-360, 800), (280, 170), MINT, "Home"),
         button("FormulaButton", (0, 800), (280, 170), [0.85, 0.8, 1, 1], "Book"),
@@ -198,7 +237,8 @@ def growing_screen():
         text("Text", f"x{i + 2}", (0, 0), (170, 110), 70)]) for i in range(4)]
     wheel.append(node("Hand", [rect((0, -110), (90, 120)),
                                {"type": "UIImage", "image": "ui_arrow", "raycastTarget": False}]))
-    wheel.append(text("WheelText", "400", (0, 130), (500, 110), 80))
+    wheel.append(text("WheelText", "400", (30, 130), (300, 110), 80))
+    wheel.append(icon("WheelCoin", "fx_coin", (-130, 130), 90))
     presentation = node("Presentation", [stretched()], [
         dim(),
         node("Box", [rect((0, 0), (960, 1500)), panel_box()], [
@@ -209,23 +249,30 @@ def growing_screen():
             node("EggContainer", [rect((0, -240), (360, 450)), {"type": "UIImage", "raycastTarget": False}]),
             node("Content", [rect((0, 220), (900, 400))], [
                 node("Wheel", [rect((0, 0), (800, 300))], wheel),
-                button("RateButton", (380, -470), (150, 150), GOLD, "*")], active=False),
-            text("BaseRewardText", "200", (0, 60), (500, 110), 80),
-            button("CollectButton", (-220, 580), (360, 190), GREEN, "Collect", font=70),
+                button("RateButton", (380, -470), (150, 150), PINK, None, "fx_star")], active=False),
+            text("BaseRewardText", "200", (30, 60), (300, 110), 80),
+            icon("BaseRewardCoin", "fx_coin", (-110, 60), 90),
+            button("CollectButton", (-220, 580), (360, 190), GREEN, "Collect", "fx_coin", font=60),
             button("MultiplyButton", (220, 580), (360, 190), ORANGE, "x2", "ui_video")]),
         node("Confetti", [rect((0, -400), (900, 300))], active=False)], active=False)
     kids = [
+        # The top bar shows what to do without words: two of a kind make the next one.
         node("TopBar", [rect((0, 0), (1080, 240), anchor=(0.5, 0), pivot=(0.5, 0)),
-                        {"type": "UIImage", "color": [0.99, 0.9, 0.8, 1]}]),
+                        {"type": "UIImage", "color": [0.99, 0.9, 0.8, 1]}], [
+            icon("HintCellA", "lab_cell_0", (-300, 10), 130),
+            text("HintPlus", "+", (-150, 10), (100, 130), 110),
+            icon("HintCellB", "lab_cell_0", (0, 10), 130),
+            text("HintMakes", "=", (150, 10), (100, 130), 110),
+            icon("HintCellNext", "lab_cell_1", (300, 10), 160)]),
         node("BottomBar", [rect((0, 0), (1080, 380), anchor=(0.5, 1), pivot=(0.5, 1)),
                            {"type": "UIImage", "color": [0.99, 0.9, 0.8, 1]}], [
-            button("BottleButton", (-150, 0), (260, 260), [0.9, 0.95, 1, 1], None, None, children=[
+            button("BottleButton", (-150, -70), (260, 260), [0.9, 0.95, 1, 1], None, None, children=[
                 node("Fill", [rect((0, 0), (220, 220)),
                               {"type": "UIImage", "shape": "Ellipse", "color": [1, 0.85, 0.35, 1],
                                "fillMethod": "Radial360", "fillAmount": 0, "raycastTarget": False}]),
                 text("Count", "0", (0, 0), (200, 140), 100)]),
-            button("SpawnAllButton", (230, 0), (260, 200), ORANGE, "All", "ui_video", font=60),
-            arrow("TutorialArrow", (-150, -230))]),
+            button("SpawnAllButton", (230, -70), (260, 200), ORANGE, "All", "ui_video", font=60),
+            arrow("TutorialArrow", (-150, -300))]),
         node("Tutorial", [rect((0, 0), (860, 500)), panel_box()], [
             text("Text", "Drag two same cells\ntogether!", (0, -60), (800, 260), 70),
             button("CloseButton", (0, 160), (260, 160), GREEN, "OK")], active=False),
@@ -239,7 +286,7 @@ def pieces():
                                     "color": [1, 1, 1, 0.45], "raycastTarget": False}])
     piece = node("NewFormulaPiece", [rect((0, 0), (120, 120)),
                                      {"type": "UIImage", "color": [1, 1, 1, 0]}], [
-        node("Icon", [rect((0, 0), (112, 112)), {"type": "UIImage", "raycastTarget": False}])])
+        node("Icon", [rect((0, 0), (136, 136)), {"type": "UIImage", "raycastTarget": False}])])
     book_button = node("ButtonFormulaBook", [rect((130, -130), (190, 190), anchor=(0, 1)),
                                              panel_box([0.85, 0.8, 1, 1], 95), {"type": "UIButton"}], [
         node("Icon", [rect((0, 0), (130, 130)), {"type": "UIImage", "image": "lab_book", "raycastTarget": False}])])

@@ -11,8 +11,9 @@ DrawItem UIGraphic::Item(DrawKind kind, const UIPlacement& placement, const UIDr
     item.kind = kind;
     item.space = DrawSpace::Screen;
     const Rect r = placement.ScreenRect();
-    const core::Vec2 c = r.Center();
+    const core::Vec2 c = placement.Turned(r.Center());
     item.position = {c.x, c.y, 0};
+    item.rotation = placement.turnDegrees;
     item.size = r.Size();
     item.color = color;
     item.color.a *= placement.alpha;

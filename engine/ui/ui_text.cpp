@@ -37,7 +37,8 @@ void UIText::Emit(const UIPlacement& placement, UIDrawContext& context) const {
             DrawItem item = Item(DrawKind::Text, placement, context);
             item.text = std::string(line);
             item.textAlign = alignment;
-            item.position = {x, y, 0};
+            const core::Vec2 at = placement.Turned({x, y});
+            item.position = {at.x, at.y, 0};
             item.size = {r.width, lineHeight};
             context.out.Add(std::move(item));
         }

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_tree.h"
 
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -18,6 +20,21 @@ Rect UIMap::Apply(const Rect& r) const {
     const core::Vec2 b = Apply(core::Vec2{r.Right(), r.Bottom()});
     const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
     return {left, top, std::max(a.x, b.x) - left, std::max(a.y, b.y) - top};
+}
+
+namespace {
+
+// Turned counter-clockwise as seen, on a screen whose y runs down.
+core::Vec2 Turn(core::Vec2 p, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {p.x * c + p.y * s, -p.x * s + p.y * c};
+}
+
+}  // namespace
+
+core::Vec2 UIPlacement::Turned(core::Vec2 screenPoint) const {
+    return turnDegrees == 0 ? screenPoint : turnOffset + Turn(screenPoint, turnDegrees);
 }
 
 namespace {
@@ -72,6 +89,12 @@ UIPlacement PlaceChild(const UIPlacement& inherited, const SceneObject& child, c
     p.toScreen.scale = {up.scale.x * s.x, up.scale.y * s.y};
     const core::Vec2 image = up.Apply(at);
     p.toScreen.offset = {image.x - p.toScreen.scale.x * at.x, image.y - p.toScreen.scale.y * at.y};
+    // Its own turn about its pivot's image P, then the turns above: q -> T(P + R(q - P)).
+    if (const float own = child.Local().rotation; own != 0) {
+        const float degrees = inherited.turnDegrees + own;
+        p.turnOffset = inherited.turnOffset + Turn(image, inherited.turnDegrees) - Turn(image, degrees);
+        p.turnDegrees = degrees;
+    }
     ApplyGroup(p, parts);
     return p;
 }

@@ -12,7 +12,7 @@ class SceneObject;
 class Canvas;
 
 // p -> offset + scale * p, per axis: how a rectangle laid out in canvas pixels lands on the
-// screen, the scales of the canvas and of every object above included. No rotation.
+// screen, the scales of the canvas and of every object above included. No rotation (see UIPlacement).
 struct UIMap {
     core::Vec2 offset;
     core::Vec2 scale{1, 1};
@@ -34,8 +34,16 @@ struct UIPlacement {
     float alpha = 1;           // the canvas groups above it, its own included
     bool interactable = true;
     bool blocksRaycasts = true;
+    // The picture's turn: an object's own rotation (degrees, counter-clockwise as seen) turns its
+    // picture and its children's about its pivot, the turns of the objects above included. A point
+    // of the unturned screen picture is drawn at `turnOffset` + the point turned by `turnDegrees`
+    // about the origin. Layout and touches keep to the unturned rectangles.
+    float turnDegrees = 0;
+    core::Vec2 turnOffset;
 
     Rect ScreenRect() const { return toScreen.Apply(rect); }
+    // Where a point of the unturned screen picture is drawn.
+    core::Vec2 Turned(core::Vec2 screenPoint) const;
     // Whether a screen point lies on the object and inside its clip.
     bool Shows(core::Vec2 screenPoint) const {
         return ScreenRect().Contains(screenPoint) && (!clip || clip->Contains(screenPoint));

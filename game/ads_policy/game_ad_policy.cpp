@@ -20,6 +20,11 @@ void GameAdPolicy::ShowInterstitial(game::AdSource source) {
     if (AdsManager* m = manager.Get()) m->ShowInterstitial(source);
 }
 
+bool GameAdPolicy::IsRewardedVideoPromptShown() const {
+    const PanelAd* p = panel.Get();
+    return p && p->IsOpen();
+}
+
 void BuildAdPolicy(engine::Scene& scene, const AdPolicyParts& parts, GameAdPolicy& policy) {
     auto& manager = scene.CreateObject("AdsManager")
                         .AddComponent<AdsManager>(AdsManager::Services{parts.system, parts.volume, parts.settings});

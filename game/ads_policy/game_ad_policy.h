@@ -25,6 +25,7 @@ public:
     void ShowRewardedVideo(game::AdSource source, std::function<void()> onComplete, const std::string& text,
                            bool showMessage) override;
     void ShowInterstitial(game::AdSource source) override;
+    bool IsRewardedVideoPromptShown() const override;
 
     engine::Ref<AdsManager> manager;
     engine::Ref<PanelAd> panel;

@@ -50,7 +50,7 @@ void Grow::LayWalls() {
     engine::ShapeRendererDef shape;
     shape.size = {width, height};
     shape.cornerRadius = 0.8f;
-    shape.color = {0.99f, 0.95f, 0.86f, 1};
+    shape.color = {0.91f, 0.87f, 1, 1};  // soft lilac: the pale yellow yolks stand out on it
     shape.sortingOrder = kCellOrder - 1;
     back.AddComponent<engine::ShapeRenderer>(shape);
     _walls.push_back(back.Handle());

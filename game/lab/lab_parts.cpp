@@ -64,6 +64,14 @@ void SetupFormulaCard(engine::SceneObject& card, const GrowFormula* formula, con
     ShowPart(card, "NewSticker", !known);
     SetPartImage(card, "AnimalIcon", known ? formula->Template.baby.image : "");
     const std::size_t features = formula ? formula->FormulaElements.size() : 0;
+    if (auto* r = card.GetComponent<engine::RectTransform>()) {
+        auto* width = card.GetComponent<FormulaCardWidth>();
+        if (!width) {
+            width = &card.AddComponent<FormulaCardWidth>();
+            width->authored = r->sizeDelta.x;
+        }
+        r->sizeDelta.x = width->authored + (features >= 4 ? FormulaCardWidth::kWideExtra : 0);
+    }
     // The slots and plus signs stand centred under the animal, however many features there are.
     auto* first = card.Find("Slot0") ? card.Find("Slot0")->GetComponent<engine::RectTransform>() : nullptr;
     auto* second = card.Find("Slot1") ? card.Find("Slot1")->GetComponent<engine::RectTransform>() : nullptr;

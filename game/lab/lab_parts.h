@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/math.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
 
 namespace game {
@@ -24,8 +25,16 @@ void SetPartImage(engine::SceneObject& view, std::string_view path, const std::s
 // The pop-in of the lab's dialogs: from nothing to 1.2 × `scale` in 0.3 s, then to `scale` in 0.25 s.
 void PopIn(engine::SceneObject& body, float scale = 1);
 
+// A formula card's authored width, kept the first time it shows a formula.
+class FormulaCardWidth : public engine::Behaviour {
+public:
+    static constexpr float kWideExtra = 100;  // a card of four or more features is this much wider
+    float authored = 0;
+};
+
 // A formula card: the animal when the house has one of its kind (else a question mark and the
-// "new" sticker), and the recipe's features in their slots with plus signs between them.
+// "new" sticker), and the recipe's features in their slots with plus signs between them; a card
+// of four or more features is 100 wider than authored.
 void SetupFormulaCard(engine::SceneObject& card, const GrowFormula* formula, const House& house);
 
 }  // namespace game

@@ -21,7 +21,7 @@
 namespace game {
 namespace {
 constexpr float kSelectedButtonHeight = 310, kUnselectedButtonHeight = 290;
-constexpr float kCardStep = 300;
+constexpr float kCardGap = 20;
 
 const char* RarityName(FormulaRarity r) {
     switch (r) {
@@ -183,14 +183,13 @@ void PanelFormula::LoadCards() {
         if (list) {
             engine::SceneObject& card = house->CreateView("PanelFormulaElement", list->Handle());
             card.SetName("Card " + f.UniqueId);
-            if (auto* r = card.GetComponent<engine::RectTransform>())
-                r->anchoredPosition = {(static_cast<float>(_cards.size()) - 1) * kCardStep - kCardStep, 0};
             SetupFormulaCard(card, &f, *house);
             const GrowFormula* formula = &f;
             OnButtonClick(card, "", [this, formula] { OnFormulaSelected(formula); });
             _cardViews.push_back(card.Handle());
         }
     }
+    LayOutCards(list);
     const bool any = !_cards.empty();
     if (any) {
         _chosen = _cards.front();
@@ -206,6 +205,28 @@ void PanelFormula::LoadCards() {
     ShowPart(Object(), "Content/NoNewFormulasText", !any);
     const bool onlyOneUnlocked = house->AnimalCount() == 1 && house->UnlockedFormulas.size() == 1;
     ShowPart(Object(), "Content/DiscoverCommonButton/TutorialArrowNew", !any || onlyOneUnlocked);
+}
+
+// The cards stand in a row in the middle of the list, each as wide as its recipe needs; a row
+// wider than the list shrinks to fit it.
+void PanelFormula::LayOutCards(engine::SceneObject* list) {
+    auto* area = list ? list->GetComponent<engine::RectTransform>() : nullptr;
+    std::vector<engine::RectTransform*> rects;
+    float row = 0;
+    for (auto& ref : _cardViews)
+        if (engine::SceneObject* card = ref.Get())
+            if (auto* r = card->GetComponent<engine::RectTransform>()) {
+                row += (rects.empty() ? 0 : kCardGap) + r->sizeDelta.x;
+                rects.push_back(r);
+            }
+    if (!area || rects.empty()) return;
+    const float scale = row > area->sizeDelta.x && row > 0 ? area->sizeDelta.x / row : 1.0f;
+    float x = -row / 2;
+    for (engine::RectTransform* r : rects) {
+        r->anchoredPosition = {(x + r->sizeDelta.x / 2) * scale, 0};
+        r->Object().SetLocalScale({scale, scale, 1});
+        x += r->sizeDelta.x + kCardGap;
+    }
 }
 
 void PanelFormula::OnFormulaSelected(const GrowFormula* formula) {
@@ -274,14 +295,14 @@ void PanelFormula::OnDiscoverNewFormulaButtonPressed() {
         case FormulaRarity::Rare:
             if (house->wallet.Coins >= kRarePriceCoins)
                 UnlockRareFormula();
-            else
-                ShowMessage("Not enough coins!");
+            else if (house->services.screens)
+                house->services.screens->ShowNotEnoughCurrency(CurrencyType::Coins);
             return;
         case FormulaRarity::Common:
             if (house->wallet.Energy >= kCommonPriceEnergy)
                 UnlockCommonFormula();
-            else
-                ShowMessage("Not enough energy!");
+            else if (house->services.screens)
+                house->services.screens->ShowNotEnoughCurrency(CurrencyType::Energy);
             return;
     }
 }

@@ -57,6 +57,7 @@ public:
 private:
     void LoadCards();
     void RemoveCards();
+    void LayOutCards(engine::SceneObject* list);
     void UpdateCategoryButtons();
     void UnlockPaidFormula(FormulaRarity rarity);
     void PlayButton();

@@ -32,7 +32,10 @@ void PanelGrow::Bind() {
         PlayButton();
         ShowPart(Object(), "Tutorial", false);
     });
-    OnButtonClick(view, "Presentation/Box/Content/RateButton", [this] { PlayButton(); });
+    OnButtonClick(view, "Presentation/Box/Content/RateButton", [this] {
+        PlayButton();
+        if (house && house->services.screens) house->services.screens->ShowRateUs();
+    });
 }
 
 void PanelGrow::PlayButton() {
@@ -196,10 +199,14 @@ void PanelGrow::Update() {
     SetButtonInteractable(Object(), "BottomBar/SpawnAllButton", hasAnimals || _bottle.TotalSpawnedCells() > 1);
     ShowPart(Object(), "BottomBar/TutorialArrow", !hasAnimals && _bottle.TotalSpawnedCells() <= 1 && !IsPresenting());
 
-    // The hand swings to and fro; the segment under it is the multiplier.
-    _wheelHand += static_cast<float>(_wheelHandDirection) * kWheelHandSpeed * dt;
-    if (_wheelHand >= 1) _wheelHand = 1, _wheelHandDirection = -1;
-    if (_wheelHand <= 0) _wheelHand = 0, _wheelHandDirection = 1;
+    // The hand swings to and fro, and stands still while the video prompt shows; the segment
+    // under it is the multiplier.
+    const bool frozen = house && house->services.ads && house->services.ads->IsRewardedVideoPromptShown();
+    if (!frozen) {
+        _wheelHand += static_cast<float>(_wheelHandDirection) * kWheelHandSpeed * dt;
+        if (_wheelHand >= 1) _wheelHand = 1, _wheelHandDirection = -1;
+        if (_wheelHand <= 0) _wheelHand = 0, _wheelHandDirection = 1;
+    }
     const int segment = std::min(kWheelSegments - 1, static_cast<int>(_wheelHand * kWheelSegments));
     _wheelRewardMultiplier = segment + 2;
     if (engine::SceneObject* hand = Object().Find("Presentation/Box/Content/Wheel/Hand"))
@@ -259,7 +266,8 @@ void PanelGrow::Finish() {
 }
 
 void PanelGrow::ShowMergeEffect(core::Vec3 at) {
-    if (house) house->CreateEffect("eggUpgradeParticle", at, 600);
+    // A burst that ends by itself: one merge's effect must not outlast it.
+    if (house) house->CreateEffect("mergeCellsParticle", at, 600);
 }
 
 }  // namespace game

@@ -44,6 +44,7 @@ public:
 
     // Where the hand stands, 0 (first segment's edge) to 1 (last's): a driver's hook.
     void SetWheelHand(float position);
+    float WheelHand() const { return _wheelHand; }
     int WheelRewardMultiplier() const { return _wheelRewardMultiplier; }
     const CellBottle& Bottle() const { return _bottle; }
     bool IsPresenting() const;

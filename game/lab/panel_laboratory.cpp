@@ -1,6 +1,7 @@
 #include "game/lab/panel_laboratory.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/loop/engine.h"
 #include "engine/scene/scene.h"
@@ -20,10 +21,23 @@ namespace game {
 namespace {
 // The bottle's inner height in canvas pixels holds `maxFillHeight`.
 constexpr float kPixelsPerFill = 560 / LaboratoryBottle::maxFillHeight;
-const core::Vec2 kPouringPosition{0, -320};
+// A bottle tips 120 degrees clockwise, its mouth over the middle of the mixing bottle.
+const core::Vec2 kPouringPosition{-130, -330};
 constexpr float kPouringAngle = -120;
-constexpr float kCloseEnough = 10;  // canvas pixels
+const core::Vec2 kMouth{0, -150};    // from a bottle's centre, upright
+constexpr float kBottleFloor = 300;  // from the mixing bottle's centre down to its inside floor
+constexpr float kCloseEnough = 10;   // canvas pixels
 constexpr float kLayerFadeSeconds = 1;
+// The stream's particles live 0.51 s in an empty bottle and 0.33 s in a full one, falling this fast.
+constexpr float kStreamLifetimeEmpty = 0.51f, kStreamLifetimeShortening = 0.18f;
+constexpr float kStreamSpeed = 1800;  // canvas pixels a second
+
+// Turned counter-clockwise as seen (y down), as the screen draws an object's rotation.
+core::Vec2 Turn(core::Vec2 p, float degrees) {
+    const float radians = degrees * 3.14159265f / 180;
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {p.x * c + p.y * s, -p.x * s + p.y * c};
+}
 
 engine::RectTransform* RectOf(engine::SceneObject* o) { return o ? o->GetComponent<engine::RectTransform>() : nullptr; }
 
@@ -39,12 +53,23 @@ void PanelLaboratory::Bind() {
         const auto feature = static_cast<FormulaFeature>(i);
         FeatureBottle& b = _bottles[static_cast<std::size_t>(i)];
         b.feature = feature;
-        if (engine::SceneObject* bottle = view.Find("Bottle" + std::to_string(i))) {
+        const std::string n = std::to_string(i);
+        if (engine::SceneObject* bottle = view.Find("Bottles/Bottle" + n)) {
             b.view = bottle->Handle();
             if (auto* r = RectOf(bottle)) b.start = r->anchoredPosition;
             b.target = kPouringPosition;
             SetPartColor(*bottle, "Fill", FeatureColor(feature));
-            SetPartColor(*bottle, "Stream", FeatureColor(feature));
+            if (house && house->allFormulasContainer)
+                SetPartImage(*bottle, "Label/Icon", house->allFormulasContainer->GetElementIcon(feature).Icon);
+        }
+        if (engine::SceneObject* stream = view.Find("Pours/Stream" + n)) {
+            b.stream = stream->Handle();
+            SetPartColor(*stream, "", FeatureColor(feature));
+        }
+        if (engine::SceneObject* splash = view.Find("Pours/Splash" + n)) {
+            b.splash = splash->Handle();
+            SetPartColor(*splash, "", Lighter(FeatureColor(feature)));
+            for (int k = 0; k < 3; ++k) SetPartColor(*splash, "Drop" + std::to_string(k), FeatureColor(feature));
         }
         engine::SceneObject* buttonObject = view.Find("FeatureButton" + std::to_string(i));
         if (!buttonObject) buttonObject = &GetScene().CreateObject("FeatureButton" + std::to_string(i), &view);
@@ -61,11 +86,11 @@ void PanelLaboratory::Bind() {
             if (house && house->services.sounds) house->services.sounds->PlaySound(SoundType::GenericMenuButton1);
             GoToNextScreen();
         });
-    OnButtonClick(view, "PetRecipeTutorial/CloseButton", [this] {
+    OnButtonClick(view, "PetRecipeTutorial/Box/CloseButton", [this] {
         ShowPart(Object(), "PetRecipeTutorial", false);
         ShowPart(Object(), "DiscoverMorePetsTutorial", true);
     });
-    OnButtonClick(view, "DiscoverMorePetsTutorial/CloseButton", [this] {
+    OnButtonClick(view, "DiscoverMorePetsTutorial/Box/CloseButton", [this] {
         ShowPart(Object(), "DiscoverMorePetsTutorial", false);
         if (house && house->services.screens) house->services.screens->SetShownPetRecipeTutorial(true);
     });
@@ -137,6 +162,11 @@ void PanelLaboratory::Hide() {
     if (_tryAgain) GetEngine().GetTimers().Cancel(*_tryAgain);
     _tryAgain.reset();
     if (house && house->services.sounds) house->services.sounds->StopSound(SoundType::PourLiquid);
+    for (auto& b : _bottles) {
+        b.flowing = b.splashing = false;
+        for (const auto* part : {&b.stream, &b.splash})
+            if (engine::SceneObject* o = part->Get()) o->SetActive(false);
+    }
     Object().SetActive(false);
 }
 
@@ -197,27 +227,105 @@ void PanelLaboratory::UpdateBottle(FeatureBottle& b, float dt) {
     const float k = std::clamp(5 * dt, 0.0f, 1.0f);
     if (!b.moving) {
         if (rect) rect->anchoredPosition = rect->anchoredPosition + (b.start - rect->anchoredPosition) * k;
-        if (view) view->Local().rotation += (0 - view->Local().rotation) * k;
-        if (view) ShowPart(*view, "Stream", false);
+        if (view) view->Local().rotation += (0 - view->Local().rotation) * std::min(5 * dt, 1.0f);
+        b.flowing = b.splashing = false;
         b.fillDelay = 0;
+        UpdatePour(b, dt);
         return;
     }
+    // The tipping bottle stands in front of the others.
+    if (view && view->Parent() && view->Parent()->Children().back() != view) view->SetAsLastSibling();
     core::Vec2 at = b.target;
     if (rect) {
         rect->anchoredPosition = rect->anchoredPosition + (b.target - rect->anchoredPosition) * k;
         at = rect->anchoredPosition;
     }
-    if (view) view->Local().rotation += (kPouringAngle - view->Local().rotation) * k;
+    if (view) view->Local().rotation += (kPouringAngle - view->Local().rotation) * std::min(5 * dt, 1.0f);
     if (core::Distance(at, b.target) >= kCloseEnough) {
-        if (view) ShowPart(*view, "Stream", false);
+        b.flowing = b.splashing = false;
+        UpdatePour(b, dt);
         return;
     }
-    if (view) ShowPart(*view, "Stream", true);
+    b.flowing = true;
     b.fillDelay += dt;
-    if (b.fillDelay > kPourDelay) {
+    // The splash waits until the liquid flows.
+    b.splashing = b.fillDelay > kPourDelay;
+    UpdatePour(b, dt);
+    if (b.splashing) {
         _pouring = true;
         UpdateFill(b, dt);
     }
+}
+
+float PanelLaboratory::LiquidSurface() const {
+    const engine::SceneObject* mix = Object().Find("MixBottle");
+    const auto* r = mix ? mix->GetComponent<engine::RectTransform>() : nullptr;
+    const float floor = (r ? r->anchoredPosition.y : 0) + kBottleFloor;
+    const auto& layers = _bottle.Layers();
+    return layers.empty() ? floor : floor - layers.back().Top() * kPixelsPerFill;
+}
+
+float PanelLaboratory::StreamLifetime() const {
+    return kStreamLifetimeEmpty -
+           kStreamLifetimeShortening * (CalculateTotalBottleFill() / LaboratoryBottle::maxFillHeight);
+}
+
+bool PanelLaboratory::IsStreamShown(FormulaFeature f) const {
+    const engine::SceneObject* s = _bottles[static_cast<std::size_t>(f)].stream.Get();
+    return s && s->ActiveSelf();
+}
+
+bool PanelLaboratory::IsSplashShown(FormulaFeature f) const {
+    const engine::SceneObject* s = _bottles[static_cast<std::size_t>(f)].splash.Get();
+    return s && s->ActiveSelf();
+}
+
+// The stream falls from the mouth as far as its particles live, and never below the liquid; a
+// stopped stream's tail goes on falling until it meets the liquid. The splash sits on the surface.
+void PanelLaboratory::UpdatePour(FeatureBottle& b, float dt) {
+    engine::SceneObject* stream = b.stream.Get();
+    engine::SceneObject* splash = b.splash.Get();
+    const float surface = LiquidSurface();
+    if (b.flowing) {
+        const engine::SceneObject* view = b.view.Get();
+        const engine::RectTransform* rect = RectOf(const_cast<engine::SceneObject*>(view));
+        const core::Vec2 at = rect ? rect->anchoredPosition : b.target;
+        const core::Vec2 mouth = at + Turn(kMouth, view ? view->Local().rotation : kPouringAngle);
+        b.streamX = mouth.x;
+        b.streamTop = mouth.y;
+    } else if (stream && stream->ActiveSelf()) {
+        b.streamTop += kStreamSpeed * dt;
+    }
+    const float bottom = std::min(surface, b.streamTop + kStreamSpeed * StreamLifetime());
+    const bool streamShows = bottom > b.streamTop && (b.flowing || (stream && stream->ActiveSelf()));
+    if (stream) {
+        stream->SetActive(streamShows);
+        if (auto* r = RectOf(stream); r && streamShows) {
+            r->anchoredPosition = {b.streamX, b.streamTop};
+            r->sizeDelta.y = bottom - b.streamTop;
+        }
+    }
+    // Splashing while the liquid flows, and while a stopped stream's tail still falls on it.
+    const bool splashShows = streamShows && bottom >= surface && (b.splashing || !b.flowing);
+    if (!splash) return;
+    if (splashShows && !splash->ActiveSelf()) b.splashTime = 0;
+    splash->SetActive(splashShows);
+    if (!splashShows) return;
+    b.splashTime += dt;
+    if (auto* r = RectOf(splash)) {
+        r->anchoredPosition = {b.streamX, surface};
+        const float wobble = 1 + 0.12f * std::sin(b.splashTime * 18);
+        r->sizeDelta = {150 * wobble, 44 / wobble};
+    }
+    // Three drops leap from the splash, left, up and right, one after another.
+    for (int k = 0; k < 3; ++k)
+        if (engine::SceneObject* drop = splash->Find("Drop" + std::to_string(k)))
+            if (auto* r = RectOf(drop)) {
+                const float phase = std::fmod(b.splashTime * 2.2f + static_cast<float>(k) / 3, 1.0f);
+                r->anchoredPosition = {static_cast<float>(k - 1) * 90 * phase, -150 * phase * (1 - phase) * 4};
+                const float size = 26 * (1 - 0.6f * phase);
+                r->sizeDelta = {size, size};
+            }
 }
 
 void PanelLaboratory::UpdateFill(FeatureBottle& b, float dt) {

@@ -58,16 +58,28 @@ public:
     // The feature whose arrow guides the first mixes, if any.
     std::optional<FormulaFeature> ArrowFeature() const;
     bool IsTutorialPageShowing() const;
+    // The pour of a feature's bottle as drawn: its stream's lifetime (shorter as the bottle fills),
+    // whether its stream and its splash show.
+    float StreamLifetime() const;
+    bool IsStreamShown(FormulaFeature f) const;
+    bool IsSplashShown(FormulaFeature f) const;
 
 private:
     struct FeatureBottle {
         FormulaFeature feature = FormulaFeature::Agile;
-        engine::ObjectRef view;
+        engine::ObjectRef view, stream, splash;
         core::Vec2 start, target;
         float fillDelay = 0;
         bool moving = false;
+        // The stream: while it flows it hangs from the mouth; once stopped its tail falls on to
+        // the liquid. Canvas pixels of the laboratory, y down.
+        bool flowing = false, splashing = false;
+        float streamX = 0, streamTop = 0;
+        float splashTime = 0;
     };
     void UpdateBottle(FeatureBottle& bottle, float dt);
+    void UpdatePour(FeatureBottle& bottle, float dt);
+    float LiquidSurface() const;
     void UpdateFill(FeatureBottle& bottle, float dt);
     void UpdateTutorial();
     void SyncLayers(float dt);

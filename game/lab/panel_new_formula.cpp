@@ -1,8 +1,10 @@
 #include "game/lab/panel_new_formula.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/loop/engine.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/ui/rect_transform.h"
@@ -21,6 +23,16 @@ constexpr float kHalfCell = NewFormulaBoard::kCellStep / 2;
 constexpr float kGridWidth = NewFormulaBoard::kCellStep * NewFormulaBoard::kColumns;
 constexpr float kMoveRate = 10;
 constexpr float kFlyOutSoundDelay = 0.55f;
+constexpr float kFlyInRiseHeight = 100;  // board units (canvas pixels) above the cell
+// The board's size by the screen's shape: 1 at 0.46205357 (a tall phone), 1.1 at 0.75 (3:4).
+constexpr float kTallAspect = 0.46205357f, kAspectSpan = 0.28794643f, kAspectGrowth = 0.1f;
+constexpr int kMergeEffectOrder = 150;  // over the lab's canvas (100)
+constexpr float kHandCycleSeconds = 2.2f;
+const core::Vec2 kHandFingertip{40, 70};  // from the hand picture's centre to its fingertip, flipped
+
+core::Vec2 Mix(core::Vec2 a, core::Vec2 b, float t) { return a + (b - a) * t; }
+float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
+float EaseInOut(float t) { return t * t * (3 - 2 * t); }
 
 // Each kind of piece keeps its own picture; these are the board's own, drawn for it.
 const char* PieceImage(NewFormulaElementType type) {
@@ -78,6 +90,14 @@ void PanelNewFormulaElement::OnDisable() {
 
 void PanelNewFormula::Bind() {
     engine::SceneObject& view = Object();
+    _panelScale = (GetEngine().GetScreen().Aspect() - kTallAspect) / kAspectSpan * kAspectGrowth + 1;
+    // Never taller than the canvas it is drawn on (it keeps its width, so a wide screen is a short one).
+    if (engine::SceneObject* content = view.Find("Content")) {
+        auto board = engine::PlacementOf(*content);
+        auto screen = engine::PlacementOf(view);
+        if (board && screen && board->rect.height > 0)
+            _panelScale = std::min(_panelScale, 0.98f * screen->rect.height / board->rect.height);
+    }
     OnButtonClick(view, "Content/CloseButton", [this] { OnClose(); });
     OnButtonClick(view, "CompletedPage/GrowNowButton", [this] { OnGrowNow(); });
     OnButtonClick(view, "CompletedPage/TripleCoinsButton", [this] { OnTripleCoins(); });
@@ -123,12 +143,17 @@ void PanelNewFormula::Show(const GrowFormula* formula) {
         _board.LayOutTutorial();
     else
         _board.LayOutRandom(GetEngine().GetRandom());
-    ShowPart(Object(), "TutorialHand", first);
+    SetTutorialHand(first ? "Part1" : "");
     ShowPart(Object(), "CompletedPage", false);
     ShowPart(Object(), "MessageBox", false);
     Object().SetActive(true);
     SyncPieces();
-    if (engine::SceneObject* content = Object().Find("Content")) PopIn(*content);
+    // Every laid-out piece flies in from the box, on both layouts.
+    _inBox = InBoxPoint();
+    _flyIn.clear();
+    for (const auto& piece : _board.Pieces()) _flyIn[piece.id] = 0;
+    FlyIn(0);
+    if (engine::SceneObject* content = Object().Find("Content")) PopIn(*content, _panelScale);
     if (house && house->services.sounds) {
         ISoundPlayer& s = *house->services.sounds;
         s.PlaySound(SoundType::WindowPopsInOut);
@@ -144,7 +169,10 @@ void PanelNewFormula::Hide() {
     ShowPart(Object(), "CompletedPage", false);
     _board.Clear();
     _heldAt.reset();
+    _flyIn.clear();
     SyncPieces();
+    RemoveMergeEffects();
+    SetTutorialHand("");
     if (house && house->services.sounds) {
         house->services.sounds->StopSound(SoundType::CreatedFormulaBgAmbLoop);
         house->services.sounds->StopSound(SoundType::Match3ScreenMusicLoop);
@@ -161,9 +189,19 @@ core::Vec2 PanelNewFormula::ScreenToBoard(core::Vec2 screen) const {
     return (screen - core::Vec2{r.x, r.y}) * scale - core::Vec2{kHalfCell, kHalfCell};
 }
 
+core::Vec2 PanelNewFormula::InBoxPoint() const {
+    engine::SceneObject* grid = Object().Find("Content/Grid");
+    engine::SceneObject* box = Object().Find("Content/InBoxSpawnPos");
+    auto g = grid ? engine::PlacementOf(*grid) : std::nullopt;
+    auto b = box ? engine::PlacementOf(*box) : std::nullopt;
+    // Siblings: their rectangles share the board's body's canvas pixels, which are board units.
+    if (!g || !b) return {kGridWidth / 2 - kHalfCell, NewFormulaBoard::kCellStep * NewFormulaBoard::kRows};
+    return b->rect.Center() - core::Vec2{g->rect.x, g->rect.y} - core::Vec2{kHalfCell, kHalfCell};
+}
+
 void PanelNewFormula::Press(int pieceId, core::Vec2 screen) {
     engine::SceneObject* view = PieceView(pieceId);
-    if (!view || !_board.Press(pieceId)) return;
+    if (!view || IsFlyingIn(pieceId) || !_board.Press(pieceId)) return;
     _grabOffset = ScreenToBoard(screen) - BoardPointOf(*view);
     _heldAt = BoardPointOf(*view);
     view->SetAsLastSibling();
@@ -184,13 +222,13 @@ void PanelNewFormula::Release() {
             house->services.sounds->PlaySound(SoundType::Merge3ToFind);
             house->services.sounds->VibratePop();
         }
-        if (result.produced && _board.tutorial)
-            if (auto* hand = Object().Find("TutorialHand"))
-                PlaceAt(*hand, _board.CellPosition(NewFormulaBoard::kTutorialSecondTarget));
+        if (result.produced && _board.tutorial && !_handState.empty()) SetTutorialHand("Part2");
     }
     SyncPieces();
-    if (result.produced)
+    if (result.produced) {
         if (engine::SceneObject* made = PieceView(result.produced->id)) PopIn(*made);
+        ShowMergeEffect(result.produced->cell);
+    }
     if (result.unlocked) OnFormulaUnlocked();
     static_cast<void>(held);
 }
@@ -215,6 +253,88 @@ void PanelNewFormula::SyncPieces() {
         PlaceAt(view, _board.CellPosition(piece.cell));
         _pieceViews[piece.id] = view.Handle();
     }
+    // The hand points over the pieces.
+    if (engine::SceneObject* hand = grid->Find("TutorialHand")) hand->SetAsLastSibling();
+}
+
+void PanelNewFormula::FlyIn(float dt) {
+    for (auto it = _flyIn.begin(); it != _flyIn.end();) {
+        const NewFormulaBoard::Piece* piece = _board.FindPiece(it->first);
+        engine::SceneObject* view = PieceView(it->first);
+        if (!piece || !view || piece->cell < 0) {
+            it = _flyIn.erase(it);
+            continue;
+        }
+        const float t = it->second += dt;
+        const core::Vec2 cell = _board.CellPosition(piece->cell);
+        const core::Vec2 above = cell - core::Vec2{0, kFlyInRiseHeight};  // board y runs down
+        core::Vec2 at = _inBox;
+        if (t >= kFlyInSeconds)
+            at = cell;
+        else if (t >= kFlyInWait + kFlyInRise)
+            at = Mix(above, cell, EaseInOut((t - kFlyInWait - kFlyInRise) / kFlyInDrop));
+        else if (t >= kFlyInWait)
+            at = Mix(_inBox, above, EaseOut((t - kFlyInWait) / kFlyInRise));
+        // Grows to 1.2 from 0.45 s to 0.85 s, and settles to 1 by 1.05 s.
+        const float scale = t < 0.45f   ? 0
+                            : t < 0.85f ? 1.2f * (t - 0.45f) / 0.4f
+                            : t < 1.05f ? 1.2f - 0.2f * (t - 0.85f) / 0.2f
+                                        : 1;
+        PlaceAt(*view, at);
+        view->SetLocalScale({scale, scale, 1});
+        if (t >= kFlyInSeconds)
+            it = _flyIn.erase(it);
+        else
+            ++it;
+    }
+}
+
+void PanelNewFormula::SetTutorialHand(const std::string& state) {
+    _handState = state;
+    _handTime = 0;
+    ShowPart(Object(), "Content/Grid/TutorialHand", !state.empty());
+}
+
+// The hand shows the move to make: from the piece that may move to the one cell it may go to,
+// over and over, once the pieces have landed.
+void PanelNewFormula::UpdateTutorialHand(float dt) {
+    engine::SceneObject* hand = Object().Find("Content/Grid/TutorialHand");
+    if (!hand || _handState.empty()) return;
+    const NewFormulaBoard::Piece* guided = nullptr;
+    for (const auto& piece : _board.Pieces())
+        if (piece.tutorialTargetCell >= 0 && piece.cell >= 0) guided = &piece;
+    const bool shows = guided && _flyIn.empty() && !_board.Held() && !_board.completed;
+    hand->SetActive(shows);
+    if (!shows) {
+        _handTime = 0;
+        return;
+    }
+    _handTime = std::fmod(_handTime + dt, kHandCycleSeconds);
+    // Press (0.3 s), glide (1 s), lift (0.3 s), and a pause before the next time.
+    const float glide = std::clamp((_handTime - 0.3f) / 1.0f, 0.0f, 1.0f);
+    const core::Vec2 from = _board.CellPosition(guided->cell);
+    const core::Vec2 to = _board.CellPosition(guided->tutorialTargetCell);
+    PlaceAt(*hand, Mix(from, to, EaseInOut(glide)) + kHandFingertip);
+    const bool pressed = _handTime >= 0.2f && _handTime < 1.5f;
+    const float scale = pressed ? 0.85f : 1.0f;
+    hand->SetLocalScale({scale, scale, 1});
+}
+
+void PanelNewFormula::ShowMergeEffect(int cell) {
+    engine::SceneObject* cellView = CellView(cell);
+    const engine::Camera* camera = GetScene().MainCamera();
+    auto placement = cellView ? engine::PlacementOf(*cellView) : std::nullopt;
+    if (!house || !placement || !camera) return;
+    const core::Vec3 at = camera->ScreenToWorld(placement->ScreenRect().Center());
+    engine::ObjectRef effect = house->CreateEffect("mergeFormulaElementsParticle", at, kMergeEffectOrder, &Object());
+    std::erase_if(_effects, [](const engine::ObjectRef& e) { return !e.Get(); });
+    if (effect.Get()) _effects.push_back(effect);
+}
+
+void PanelNewFormula::RemoveMergeEffects() {
+    for (auto& ref : _effects)
+        if (engine::SceneObject* e = ref.Get()) GetScene().Destroy(*e);
+    _effects.clear();
 }
 
 void PanelNewFormula::Update() {
@@ -224,9 +344,10 @@ void PanelNewFormula::Update() {
     std::vector<int> group;
     if (held && _heldAt) group = _board.GetConnectedElements(*_heldAt);
     if (group.size() < 3) group.clear();
+    FlyIn(GetEngine().GetClock().DeltaTime());
     for (const auto& piece : _board.Pieces()) {
         engine::SceneObject* view = PieceView(piece.id);
-        if (!view) continue;
+        if (!view || IsFlyingIn(piece.id)) continue;
         const core::Vec2 at = BoardPointOf(*view);
         core::Vec2 to;
         if (held == piece.id && _heldAt) {
@@ -238,11 +359,7 @@ void PanelNewFormula::Update() {
         }
         PlaceAt(*view, at + (to - at) * k);
     }
-    if (engine::SceneObject* hand = Object().Find("TutorialHand"); hand && hand->ActiveSelf() && !_board.completed) {
-        for (const auto& piece : _board.Pieces())
-            if (piece.tutorialTargetCell >= 0 && piece.cell >= 0)
-                if (engine::SceneObject* v = PieceView(piece.id); v && !held) PlaceAt(*hand, BoardPointOf(*v));
-    }
+    UpdateTutorialHand(GetEngine().GetClock().DeltaTime());
 }
 
 void PanelNewFormula::OnFormulaUnlocked() {
@@ -269,7 +386,7 @@ void PanelNewFormula::OnFormulaUnlocked() {
             });
     }
     house->RemoveCurrency(CurrencyType::Energy, kEnergyPrice, CurrencySinks::normal_formula);
-    ShowPart(Object(), "TutorialHand", false);
+    SetTutorialHand("");
     if (house->services.sounds) {
         house->services.sounds->PlaySound(SoundType::NewFormulaUnlocked);
         house->services.sounds->PlaySound(SoundType::CreatedFormulaBgAmbLoop, true);

@@ -41,6 +41,10 @@ class PanelNewFormula : public engine::Behaviour {
 public:
     static constexpr int kEnergyPrice = 5;
     static constexpr int kRewardCoins = 200, kTripleRewardCoins = 600;
+    // A laid-out piece waits in the box, rises to above its cell and drops in; it cannot be taken
+    // meanwhile.
+    static constexpr float kFlyInWait = 0.5f, kFlyInRise = 0.5f, kFlyInDrop = 0.2f;
+    static constexpr float kFlyInSeconds = kFlyInWait + kFlyInRise + kFlyInDrop;
 
     engine::Ref<House> house;
     engine::Ref<PanelFormula> panelFormula;
@@ -60,6 +64,13 @@ public:
     void ShowMessage(const std::string& text);
 
     const NewFormulaBoard& Board() const { return _board; }
+    bool IsFlyingIn(int pieceId) const { return _flyIn.count(pieceId) > 0; }
+    // How much larger the board is drawn on this screen: 1 on a tall phone, 1.1 on a 3:4 tablet
+    // (as far as the canvas's height allows).
+    float PanelScale() const { return _panelScale; }
+    // "Part1" while the hand shows the first move of the first discovery, "Part2" after its
+    // first merge, "" while it is hidden.
+    const std::string& TutorialHandState() const { return _handState; }
     const GrowFormula* Formula() const { return _formula; }
     // A piece's view, for a script's drag; and a cell's, for where to drop.
     engine::SceneObject* PieceView(int pieceId) const;
@@ -72,7 +83,13 @@ public:
 
 private:
     core::Vec2 ScreenToBoard(core::Vec2 screen) const;
+    core::Vec2 InBoxPoint() const;
     void SyncPieces();
+    void FlyIn(float dt);
+    void UpdateTutorialHand(float dt);
+    void SetTutorialHand(const std::string& state);
+    void ShowMergeEffect(int cell);
+    void RemoveMergeEffects();
     void Rewarded(int coins, CurrencySources source, bool interstitial);
     void PlayButton();
 
@@ -80,6 +97,12 @@ private:
     const GrowFormula* _formula = nullptr;
     std::map<int, engine::ObjectRef> _pieceViews;
     std::vector<engine::ObjectRef> _cellViews;
+    std::map<int, float> _flyIn;  // seconds into each flying piece's fly-in
+    core::Vec2 _inBox;
+    std::vector<engine::ObjectRef> _effects;
+    float _panelScale = 1;
+    std::string _handState;
+    float _handTime = 0;
     std::optional<core::Vec2> _heldAt;
     core::Vec2 _grabOffset;
     bool _rewarded = false;

@@ -25,19 +25,6 @@ engine::Ref<engine::UIButton> ButtonOf(engine::SceneObject& view, const char* pa
     return FindViewPart<engine::UIButton>(view, path);
 }
 
-// The view's picture at `path`, redrawn by one that turns with its object.
-engine::Ref<engine::UIImage> TurningImage(engine::SceneObject& view, const char* path) {
-    engine::SceneObject* o = view.Find(path);
-    auto* upright = o ? o->GetComponent<engine::UIImage>() : nullptr;
-    if (!upright) return {};
-    engine::UIImageDef def;
-    def.image = upright->image.Name();
-    def.color = upright->color;
-    def.raycastTarget = false;
-    upright->SetEnabled(false);
-    return engine::MakeRef<engine::UIImage>(&o->AddComponent<UITurningImage>(def));
-}
-
 }  // namespace
 
 PanelPetBook& BuildPetBook(House& house, engine::SceneObject& panelHouse, PanelNotEnoughCurrency& notEnoughCurrency,
@@ -68,8 +55,8 @@ PanelPetBook& BuildPetBook(House& house, engine::SceneObject& panelHouse, PanelN
     collect.animalIconParent = PartOf(collectView, "Content/AnimalIcon");
     collect.claimButton = ButtonOf(collectView, "Content/ClaimButton");
     collect.closeButton = ButtonOf(collectView, "Content/CloseButton");
-    collect.rays = TurningImage(collectView, "Rays");
-    collect.rays2 = TurningImage(collectView, "Rays2");
+    collect.rays = FindViewPart<engine::UIImage>(collectView, "Rays");
+    collect.rays2 = FindViewPart<engine::UIImage>(collectView, "Rays2");
     collect.confettiParticle = PartOf(collectView, "Confetti");
 
     auto& book = bookView.AddComponent<PanelPetBook>();

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -37,6 +41,8 @@ engine::ObjectRef PartOf(engine::SceneObject& view, const char* path) {
 // A video pays a fixed amount: the coins prompt promises 500, energy fills up.
 constexpr int kCoinsAdAmount = 500;
 constexpr int kEnergyAdAmount = House::MaxEnergy;
+// Over the laboratory's screens (100), under the fade (1000) and the rewarded-video prompt.
+constexpr int kDialogCanvasOrder = 200;
 
 PanelCurrency& Counter(House& house, engine::SceneObject& parent, const char* view, CurrencyType type, int adAmount) {
     engine::SceneObject& o = house.CreateView(view, parent.Handle());
@@ -196,6 +202,12 @@ void BuildGameScreens(House& house, engine::SceneObject& panelHouse) {
         screens->house = engine::MakeRef(&screen);
         screens->rateUs = engine::MakeRef(&rate);
         if (engine::SceneObject* canvas = panelHouse.Parent()) screens->sceneScreens = canvas->Handle();
+        screens->notEnoughPrompt = engine::MakeRef(&notEnough);
+        engine::SceneObject& dialogs = house.GetScene().CreateObject("DialogCanvas");
+        dialogs.AddComponent<engine::RectTransform>();
+        dialogs.AddComponent<engine::Canvas>(engine::CanvasDef{0, kDialogCanvasOrder, 1});
+        dialogs.AddComponent<engine::CanvasScaler>();
+        screens->dialogCanvas = dialogs.Handle();
     }
     if (screens && screens->startOnMainMenu && panelHouse.Parent()) {
         engine::SceneObject& menuView = house.CreateView("PanelMainMenu", panelHouse.Parent()->Handle());

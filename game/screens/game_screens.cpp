@@ -6,9 +6,11 @@
 #include "engine/ui/ui_button.h"
 #include "game/screens/panel_currency.h"
 #include "game/screens/panel_house.h"
+#include "game/screens/panel_not_enough_currency.h"
 #include "game/screens/panel_rate_us.h"
 #include "game/screens/panel_shop.h"
 #include "game/screens/panel_tutorial.h"
+#include "game/services/analytics_manager.h"
 
 namespace game {
 
@@ -39,6 +41,38 @@ void GameScreens::SetPetBookTutorialFinished(bool value) {
     petBookArrowShown = false;
     if (PanelHouse* h = house.Get())
         if (engine::SceneObject* arrow = h->petBookTutorialArrow.Get()) arrow->SetActive(false);
+}
+
+namespace {
+
+// A dialog shows over the screen that asked for it: under the house screen while that shows, else
+// on the dialogs' canvas, over the laboratory's screens (which hide the house screen).
+void PlaceDialog(engine::SceneObject& dialog, const engine::Ref<PanelHouse>& houseScreen,
+                 const engine::ObjectRef& dialogCanvas) {
+    engine::SceneObject* screen = houseScreen ? &houseScreen->Object() : nullptr;
+    engine::SceneObject* parent = screen && screen->ActiveInHierarchy() ? screen : dialogCanvas.Get();
+    if (parent && dialog.Parent() != parent) dialog.SetParent(parent, false);
+    dialog.SetAsLastSibling();
+}
+
+}  // namespace
+
+void GameScreens::ShowRateUs() {
+    SimpleHouseScreens::ShowRateUs();
+    PanelRateUs* r = rateUs.Get();
+    if (!r) return;
+    // As the house screen's own rate-us button does.
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance(r->GetScene())) analytics->LogRateUsButtonPressed();
+    PlaceDialog(r->Object(), house, dialogCanvas);
+    r->Show();
+}
+
+void GameScreens::ShowNotEnoughCurrency(CurrencyType type) {
+    SimpleHouseScreens::ShowNotEnoughCurrency(type);
+    PanelNotEnoughCurrency* prompt = notEnoughPrompt.Get();
+    if (!prompt) return;
+    PlaceDialog(prompt->Object(), house, dialogCanvas);
+    prompt->Show(type);
 }
 
 void GameScreens::RefreshDailyRewardButton() {
@@ -88,6 +122,10 @@ std::vector<std::string> GameScreens::OpenScreens() const {
     std::vector<std::string> open = SimpleHouseScreens::OpenScreens();
     const engine::SceneObject* canvas = sceneScreens.Get();
     if (!canvas) return open;
+    // The real prompt is open only while shown, wherever it was shown.
+    std::erase(open, "PanelNotEnoughCurrency");
+    if (const PanelNotEnoughCurrency* p = notEnoughPrompt.Get(); p && p->Object().ActiveInHierarchy())
+        open.push_back("PanelNotEnoughCurrency");
     // The real rating prompt keeps the name the dump has always used, and is open only while shown.
     if (const PanelRateUs* r = rateUs.Get()) {
         const auto at = std::find(open.begin(), open.end(), "PanelReview");
@@ -99,7 +137,7 @@ std::vector<std::string> GameScreens::OpenScreens() const {
     // The real screens that are showing, by their view's name.
     for (const char* name :
          {"PanelMainMenu", "PanelHouse/PanelDailyReward", "PanelHouse/PanelShop", "PanelHouse/PanelShopGotItems",
-          "PanelHouse/PanelNotEnoughCurrency", "PanelHouse/PanelArea", "PanelHouse/PanelMessageBox",
+          "PanelHouse/PanelArea", "PanelHouse/PanelMessageBox",
           "PanelHouse/PanelPetBook", "PanelHouse/PanelPetBookSecondAnimal", "PanelHouse/PanelPetBookMerge",
           "PanelHouse/PanelPetBookCollect"})
         if (const engine::SceneObject* o = canvas->Find(name); o && o->ActiveInHierarchy()) {

@@ -11,6 +11,7 @@ namespace game {
 class PanelShop;
 class PanelHouse;
 class PanelRateUs;
+class PanelNotEnoughCurrency;
 
 // The screens the house talks to, reached through the real ones once the scene has them (the
 // counters, the shop, the house screen, the rating prompt); the flags stay here, where the save
@@ -23,6 +24,8 @@ public:
     // The house screen's arrow to the pet book shows only until the first merge.
     void ShowPetBookTutorialArrow() override;
     void SetPetBookTutorialFinished(bool value) override;
+    void ShowRateUs() override;
+    void ShowNotEnoughCurrency(CurrencyType type) override;
     void RefreshDailyRewardButton() override;
     void RefreshCurrencyDisplays(float delaySeconds) override;
     void FlyCurrencyIcons(CurrencyType type, core::Vec3 from, int count) override;
@@ -42,6 +45,9 @@ public:
     engine::Ref<PanelShop> shop;
     engine::Ref<PanelHouse> house;
     engine::Ref<PanelRateUs> rateUs;
+    engine::Ref<PanelNotEnoughCurrency> notEnoughPrompt;
+    // Where a dialog asked for by a screen over the house screen shows: a canvas over the lab's.
+    engine::ObjectRef dialogCanvas;
     engine::ObjectRef sceneScreens;  // the canvas they live on
 };
 

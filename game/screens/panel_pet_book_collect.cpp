@@ -23,17 +23,6 @@ core::Color Blend(const core::Color& a, const core::Color& b, float t) {
 
 }  // namespace
 
-void UITurningImage::Emit(const engine::UIPlacement& placement, engine::UIDrawContext& context) const {
-    engine::DrawList upright;
-    engine::UIDrawContext inner{upright, context.sortingLayer, context.sortingOrder};
-    engine::UIImage::Emit(placement, inner);
-    for (engine::DrawItem item : upright.Items()) {
-        // Degrees counter-clockwise, as the transform keeps them.
-        item.rotation += Object().Local().rotation;
-        context.out.Add(std::move(item));
-    }
-}
-
 void PanelPetBookCollect::Awake() {
     Connect(closeButton, [this] { CloseAndAim(); });
     Connect(claimButton, [this] {

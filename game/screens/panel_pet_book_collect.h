@@ -9,13 +9,6 @@ namespace game {
 class GrowingAnimal;
 class PanelPetBook;
 
-// A picture drawn turned by its object's rotation (the canvas itself lays pictures out upright).
-class UITurningImage : public engine::UIImage {
-public:
-    using engine::UIImage::UIImage;
-    void Emit(const engine::UIPlacement& placement, engine::UIDrawContext& context) const override;
-};
-
 // Celebrates a merged adult: the creature grows in over turning, colour-changing rays and confetti.
 class PanelPetBookCollect : public ScreenPanel {
 public:

@@ -46,6 +46,8 @@ public:
                                    bool showMessage) = 0;
     // A full-screen ad at a moment of the game; the policy's cool-down decides whether it shows.
     virtual void ShowInterstitial(AdSource source) = 0;
+    // Whether the rewarded-video prompt is on screen (asking, or while its video plays).
+    virtual bool IsRewardedVideoPromptShown() const = 0;
 
     // Raised when the banner shows, hides or changes its size, after the change. The banner is none
     // when the policy has never had one; a hidden banner still tells its size.
@@ -58,8 +60,12 @@ public:
     void ShowRewardedVideo(AdSource source, std::function<void()> onComplete, const std::string& text,
                            bool showMessage) override;
     void ShowInterstitial(AdSource source) override;
+    // An offered video shows its prompt until it is finished or closed.
+    bool IsRewardedVideoPromptShown() const override { return static_cast<bool>(pending); }
     // Finishes the latest offered video as watched.
     bool CompleteRewardedVideo();
+    // The player closes the prompt without watching: nothing is paid.
+    void CloseRewardedVideo() { pending = nullptr; }
 
     std::vector<BannerActionType> bannerActions;
     std::vector<AdSource> offers;

@@ -30,6 +30,16 @@ void SimpleHouseScreens::ShowReviewPrompt() {
     calls.push_back("ShowReviewPrompt");
 }
 
+void SimpleHouseScreens::ShowRateUs() {
+    reviewPromptOpen = true;
+    calls.push_back("ShowRateUs");
+}
+
+void SimpleHouseScreens::ShowNotEnoughCurrency(CurrencyType type) {
+    notEnoughCurrency = type;
+    calls.push_back(std::string("ShowNotEnoughCurrency ") + (type == CurrencyType::Coins ? "coins" : "energy"));
+}
+
 void SimpleHouseScreens::ShowShopAttentionMark() {
     shopAttentionMark = true;
     calls.push_back("ShowShopAttentionMark");
@@ -74,6 +84,7 @@ std::vector<std::string> SimpleHouseScreens::OpenScreens() const {
     if (houseScreenShown) open.push_back("PanelHouse");
     if (formulaBookOpen) open.push_back("PanelFormula");
     if (reviewPromptOpen) open.push_back("PanelReview");
+    if (notEnoughCurrency) open.push_back("PanelNotEnoughCurrency");
     if (petBookArrowShown) open.push_back("PetBookTutorialArrow");
     if (foodTutorialClosed) open.push_back("FoodTutorial");
     if (foodPanelOpen) open.push_back("PanelFood");

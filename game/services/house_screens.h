@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
     virtual bool IsFormulaBookOpen() const = 0;
     virtual void ShowPetBookTutorialArrow() = 0;
     virtual void ShowReviewPrompt() = 0;
+    // The house screen's rate-us button, for the other screens that offer one (the new egg's): the
+    // rating prompt, over whichever screen asked.
+    virtual void ShowRateUs() = 0;
+    // A purchase fell short of `type`: the prompt that offers a video for it, over whichever screen
+    // asked. Nothing is spent.
+    virtual void ShowNotEnoughCurrency(CurrencyType type) = 0;
     virtual void ShowShopAttentionMark() = 0;
     virtual void RefreshShopAttentionMark() = 0;
     virtual void RefreshDailyRewardButton() = 0;
@@ -74,6 +81,8 @@ public:
     bool IsFormulaBookOpen() const override { return formulaBookOpen; }
     void ShowPetBookTutorialArrow() override;
     void ShowReviewPrompt() override;
+    void ShowRateUs() override;
+    void ShowNotEnoughCurrency(CurrencyType type) override;
     void ShowShopAttentionMark() override;
     void RefreshShopAttentionMark() override;
     void RefreshDailyRewardButton() override;
@@ -93,6 +102,8 @@ public:
          shopAttentionMark = false, foodPanelOpen = false;
     std::function<void()> foodTutorialClosed;  // set while the food tutorial is open
     int reviewPromptsShown = 0;
+    // The currency the last not-enough prompt was asked for.
+    std::optional<CurrencyType> notEnoughCurrency;
     std::vector<std::string> calls;
 };
 

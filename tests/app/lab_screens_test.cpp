@@ -7,14 +7,23 @@
 
 #include "app/game_session.h"
 #include "app/scenario_runner.h"
+#include "engine/effects/particle_effect.h"
 #include "engine/loop/engine.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_tree.h"
 #include "game/lab/grow.h"
+#include "game/lab/lab_parts.h"
+#include "game/lab/laboratory_feature_button.h"
 #include "game/lab/panel_formula.h"
 #include "game/lab/panel_grow.h"
 #include "game/lab/panel_laboratory.h"
 #include "game/lab/panel_new_formula.h"
+#include "game/screens/panel_not_enough_currency.h"
+#include "game/screens/panel_rate_us.h"
 #include "game/screens/sound_manager.h"
 #include "game/world/game_content.h"
 #include "game/world/growing_animal.h"
@@ -70,6 +79,19 @@ protected:
         lab.GoToNextScreen();
         Find<game::Grow>().OnGrowingComplete();
         return Find<game::PanelGrow>();
+    }
+    // On screen over the lab's screens: shown under every parent, on a canvas drawn over the lab's.
+    bool ShownOverTheLab(const engine::SceneObject& dialog) {
+        const engine::Canvas* canvas = engine::RootCanvasOf(dialog);
+        const engine::Canvas* lab = engine::RootCanvasOf(Find<game::PanelLaboratory>().Object());
+        return dialog.ActiveInHierarchy() && canvas && lab && canvas->sortingOrder > lab->sortingOrder;
+    }
+    bool Playing(game::SoundType sound) { return session->Sounds().PlaybackTime(sound).has_value(); }
+    void Run(const std::string& lines) {
+        std::istringstream script(lines);
+        std::string error;
+        auto commands = ParseScenario(script, error);
+        ASSERT_TRUE(commands && runner->Run(*commands, error)) << error;
     }
     bool EggLoopPlaying() { return session->Sounds().PlaybackTime(game::SoundType::NewEggGrownBgAmbLoop).has_value(); }
 
@@ -234,6 +256,211 @@ TEST_F(LabScreens, TripleCoinsWithNoFreeNestOffersNoVideoAndAWatchedOnePays600) 
     ASSERT_TRUE(session->RecordedAds().CompleteRewardedVideo());
     EXPECT_EQ(House().wallet.Coins - coins, 600);
     EXPECT_TRUE(Find<game::PanelLaboratory>().IsOpen());
+}
+
+TEST_F(LabScreens, ADiscoveryShortOfItsPriceOpensTheNotEnoughPromptOverTheBookAndSpendsNothing) {
+    House().AddAnimal(Formula("formula.bunny"), true);
+    struct Case {
+        game::FormulaRarity rarity;
+        const char* button;
+        game::CurrencyType short_of;
+    } cases[] = {
+        {game::FormulaRarity::Common, "Content/DiscoverCommonButton", game::CurrencyType::Energy},
+        {game::FormulaRarity::Rare, "Content/DiscoverRareButton", game::CurrencyType::Coins},
+    };
+    auto* prompt = session->Engine().CurrentScene()->Services().Get<game::PanelNotEnoughCurrency>().Get();
+    ASSERT_TRUE(prompt);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        House().wallet.Coins = 999;
+        House().wallet.Energy = 4;
+        const auto unlocked = House().UnlockedFormulas;
+        // The book opens from the house screen, which it hides.
+        Click(*session->Engine().CurrentScene()->Find("Canvas/PanelHouse"), "ButtonGrow");
+        auto& book = Find<game::PanelFormula>();
+        ASSERT_TRUE(book.IsOpen());
+        if (c.rarity != book.selectedRarity) book.SelectTab(c.rarity);
+        Click(book.Object(), c.button);
+        Advance(0.6);
+        EXPECT_TRUE(prompt->IsShown());
+        EXPECT_EQ(prompt->ShownType(), c.short_of);
+        EXPECT_TRUE(ShownOverTheLab(prompt->Object()));
+        EXPECT_FALSE(Find<game::PanelNewFormula>().IsOpen());
+        EXPECT_EQ(House().wallet.Coins, 999);
+        EXPECT_EQ(House().wallet.Energy, 4);
+        EXPECT_EQ(House().UnlockedFormulas, unlocked);
+        prompt->Close();
+        book.Close();
+        Advance(0.1);
+    }
+}
+
+TEST_F(LabScreens, TheWheelStandsStillWhileTheVideoPromptShowsAndAWatchedVideoPaysWhereItStood) {
+    House().AddAnimal(Formula("formula.bunny"), true);
+    game::PanelGrow& grow = Presenting();
+    Advance(5.5);  // the egg and its wheel
+    grow.SetWheelHand(0.6f);
+    Advance(0.02);
+    const int coins = House().wallet.Coins;
+    Click(grow.Object(), "Presentation/Box/MultiplyButton");
+    const float hand = grow.WheelHand();
+    Advance(2);
+    EXPECT_FLOAT_EQ(grow.WheelHand(), hand);
+    EXPECT_EQ(grow.WheelRewardMultiplier(), 4);
+    session->RecordedAds().CloseRewardedVideo();
+    Advance(0.5);
+    EXPECT_NE(grow.WheelHand(), hand) << "it swings again once the prompt is closed";
+
+    Click(grow.Object(), "Presentation/Box/MultiplyButton");
+    const int multiplier = grow.WheelRewardMultiplier();
+    Advance(1);
+    ASSERT_TRUE(session->RecordedAds().CompleteRewardedVideo());
+    EXPECT_EQ(House().wallet.Coins - coins, 200 * multiplier);
+}
+
+TEST_F(LabScreens, TheNewEggsRateButtonOpensTheRatingPromptOverTheGrowingScreen) {
+    game::PanelGrow& grow = Presenting();
+    Advance(5.5);
+    Click(grow.Object(), "Presentation/Box/Content/RateButton");
+    auto& rate = Find<game::PanelRateUs>();
+    EXPECT_TRUE(rate.IsShown());
+    EXPECT_TRUE(ShownOverTheLab(rate.Object()));
+}
+
+TEST_F(LabScreens, LaidOutPiecesFlyInFromTheBoxOnBothLayoutsAndCannotBeTakenMeanwhile) {
+    House().AddAnimal(Formula("formula.bunny"), true);
+    auto& board = Find<game::PanelNewFormula>();
+    for (bool first : {false, true}) {
+        SCOPED_TRACE(first ? "the first discovery's board" : "a random board");
+        // The first discovery is the one made with a single formula unlocked.
+        if (first) House().UnlockedFormulas.resize(1);
+        board.Show(Formula("formula.kitten"));
+        ASSERT_EQ(board.Board().tutorial, first);
+        // A piece that may be taken once it has landed (on the first board, only the guided one).
+        int id = -1;
+        for (const auto& p : board.Board().Pieces())
+            if (!first || p.tutorialTargetCell >= 0) id = p.id;
+        ASSERT_GE(id, 0);
+        Advance(0.6);
+        EXPECT_TRUE(Playing(game::SoundType::Match3ItemsFlyOutOfBox));
+        EXPECT_TRUE(board.IsFlyingIn(id));
+        board.Press(id, {0, 0});
+        EXPECT_FALSE(board.Board().Held()) << "a flying piece cannot be taken";
+        Advance(0.7);
+        EXPECT_FALSE(board.IsFlyingIn(id));
+        board.Press(id, {0, 0});
+        EXPECT_EQ(board.Board().Held(), id);
+        board.Hide();
+    }
+}
+
+TEST_F(LabScreens, TheFirstDiscoverysHandShowsEachMoveAndEachMergeBurstsUntilTheBoardCloses) {
+    House().AddAnimal(Formula("formula.bunny"), true);
+    House().UnlockedFormulas.resize(1);
+    // The first board's kinds as the first formula to discover has them: candies make a recipe.
+    using T = game::NewFormulaElementType;
+    static game::GrowFormula first = *Formula("formula.kitten");
+    first.UnlockData = {{T::Candy, T::Recipe, 0}, {T::Recipe, T::Recipe, 0}};
+    auto& board = Find<game::PanelNewFormula>();
+    board.Show(&first);
+    engine::SceneObject* hand = board.Object().Find("Content/Grid/TutorialHand");
+    ASSERT_TRUE(hand);
+    auto effects = [&] { return board.Object().GetComponentsInChildren<engine::ParticleEffect>(true).size(); };
+    Advance(0.5);
+    EXPECT_FALSE(hand->ActiveSelf()) << "not before the pieces have landed";
+    Advance(1);
+    EXPECT_TRUE(hand->ActiveSelf());
+    EXPECT_EQ(board.TutorialHandState(), "Part1");
+
+    Run("drag board:38 board:31\nadvance 0.1\n");
+    EXPECT_EQ(board.TutorialHandState(), "Part2");
+    EXPECT_GE(effects(), 1u) << "the merge bursts at its new piece";
+    const auto* made = board.Board().PieceInCell(31);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->tutorialTargetCell, game::NewFormulaBoard::kTutorialSecondTarget);
+    Run("drag board:31 board:18\nadvance 0.1\n");
+    EXPECT_TRUE(board.Board().completed);
+    EXPECT_FALSE(hand->ActiveInHierarchy());
+    board.Hide();
+    Advance(0.05);
+    EXPECT_EQ(effects(), 0u);
+}
+
+TEST_F(LabScreens, ACardOfFourFeaturesIsOneHundredWiderAndReturnsToItsWidthForFewer) {
+    engine::SceneObject* list = Find<game::PanelFormula>().Object().Find("Content/Cards");
+    ASSERT_TRUE(list);
+    engine::SceneObject& card = House().CreateView("PanelFormulaElement", list->Handle());
+    auto* rect = card.GetComponent<engine::RectTransform>();
+    ASSERT_TRUE(rect);
+    const float authored = rect->sizeDelta.x;
+    for (const char* id : {"formula.unicorn", "formula.fox", "formula.griffin", "formula.bunny"}) {
+        SCOPED_TRACE(id);
+        const game::GrowFormula* f = Formula(id);
+        game::SetupFormulaCard(card, f, House());
+        EXPECT_EQ(rect->sizeDelta.x, authored + (f->FormulaElements.size() >= 4 ? 100 : 0));
+        EXPECT_TRUE(card.Find("Slot3")->ActiveSelf() == (f->FormulaElements.size() >= 4));
+    }
+}
+
+TEST_F(LabScreens, APourSplashesOnceItFlowsShortensAsTheBottleFillsAndItsTailFallsWhenLetGo) {
+    House().AddAnimal(Formula("formula.bunny"), true);
+    House().AddAnimal(Formula("formula.chick"), true);
+    auto& lab = Find<game::PanelLaboratory>();
+    lab.SetSelectedFormula(Formula("formula.kitten"));
+    lab.Show();
+    game::ShowPart(lab.Object(), "PetRecipeTutorial", false);
+    auto* button = lab.Object().Find("FeatureButton0")->GetComponent<game::LaboratoryFeatureButton>();
+    const auto agile = game::FormulaFeature::Agile;
+    EXPECT_FLOAT_EQ(lab.StreamLifetime(), 0.51f);
+    button->OnPointerDown({});
+    int frame = 0, streamAt = -1, splashAt = -1;
+    for (; frame < 120 && splashAt < 0; ++frame) {
+        Advance(1.0 / 60);
+        if (streamAt < 0 && lab.IsStreamShown(agile)) streamAt = frame;
+        if (lab.IsSplashShown(agile)) splashAt = frame;
+        EXPECT_TRUE(streamAt >= 0 || lab.Fills().empty()) << "nothing pours before the stream flows";
+    }
+    ASSERT_GE(streamAt, 0);
+    ASSERT_GE(splashAt, 0);
+    EXPECT_NEAR((splashAt - streamAt) / 60.0, 0.15, 2.0 / 60) << "the splash waits until the liquid flows";
+    Advance(1);
+    const auto poured = lab.Fills();
+    EXPECT_EQ(poured.size(), 1u);
+    EXPECT_LT(lab.StreamLifetime(), 0.51f - 0.05f) << "shorter as the bottle fills";
+    EXPECT_GT(lab.StreamLifetime(), 0.33f);
+
+    button->OnPointerUp({});
+    Advance(1.0 / 60);
+    EXPECT_TRUE(lab.IsStreamShown(agile)) << "a let-go stream's tail still falls";
+    Advance(0.6);
+    EXPECT_FALSE(lab.IsStreamShown(agile));
+    EXPECT_FALSE(lab.IsSplashShown(agile));
+    EXPECT_EQ(lab.Fills(), poured);
+}
+
+TEST_F(LabScreens, TheBoardIsDrawnLargerOnAWiderScreenAsFarAsTheCanvasAllows) {
+    struct Case {
+        int width, height;
+        float scale;
+    } cases[] = {
+        {414, 896, 1.0f},      // a tall phone
+        {1080, 1920, 1.035f},  // 9:16
+        {1536, 2048, 1.0f},    // 3:4 would be 1.1, but a 1080-wide canvas is only 1440 high there
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        engine::Screen& screen = session->Engine().GetScreen();
+        screen.width = c.width;
+        screen.height = c.height;
+        screen.safeArea = {0, 0, c.width, c.height};
+        session->Restart();
+        Advance(0.1);
+        auto& board = Find<game::PanelNewFormula>();
+        EXPECT_NEAR(board.PanelScale(), c.scale, 0.03f);
+        const auto placement = engine::PlacementOf(board.Object());
+        ASSERT_TRUE(placement);
+        EXPECT_LE(1400 * board.PanelScale(), placement->rect.height) << "the board fits its canvas";
+    }
 }
 
 }  // namespace

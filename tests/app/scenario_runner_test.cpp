@@ -411,6 +411,33 @@ TEST(ScenarioEndToEnd, AFormulaDiscoveredForFiveEnergyIsMixedGrownAndCollectedIn
     }
 }
 
+TEST(ScenarioEndToEnd, TheLabsVideosGoThroughTheRealPromptAndPayOnlyWhenWatched) {
+    RunResult run = RunNestling(Scenario("lab_videos.txt"), WorkDir("lab_videos"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 4u);
+    const auto& d = run.dumps;
+    auto rewarded = [](const Json& dump) {
+        std::vector<std::string> sources;
+        for (const Json& e : dump["analytics"])
+            if (e[0] == "advert_rewarded") sources.push_back(e[1]["source"].get<std::string>());
+        return sources;
+    };
+    // Closed before its end: skipped, and the legendary formula stays locked.
+    EXPECT_EQ(d[0]["unlockedFormulas"], Json::array({"formula.bunny", "formula.chick"}));
+    EXPECT_EQ(d[0]["messages"], Json::array({"Video skipped. Watch a\nwhole video to\nget reward."}));
+    EXPECT_TRUE(rewarded(d[0]).empty());
+    // Watched: unlocked and opened in the laboratory.
+    EXPECT_EQ(d[1]["unlockedFormulas"], Json::array({"formula.bunny", "formula.chick", "formula.unicorn"}));
+    EXPECT_EQ(d[1]["laboratory"]["formula"], "formula.unicorn");
+    EXPECT_EQ(rewarded(d[1]), std::vector<std::string>{"discover_legendary_formula"});
+    // The mix skipped, and all the cells dropped at once.
+    EXPECT_FALSE(d[2].contains("laboratory"));
+    EXPECT_EQ(rewarded(d[2]), std::vector<std::string>{"skip_laboratory"});
+    EXPECT_EQ(rewarded(d[3]), std::vector<std::string>{"grow_all_cells"});
+    ASSERT_TRUE(d[3].contains("cells"));
+    EXPECT_EQ(d[3]["cells"].size(), 32u);
+}
+
 TEST(ScenarioEndToEnd, ABadLineStopsWithItsNumberAndExitCodeTwo) {
     struct Case {
         const char* script;

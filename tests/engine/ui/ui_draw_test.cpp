@@ -5,6 +5,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/ui_tree.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine {
@@ -46,6 +47,46 @@ TEST_F(UIDrawTest, ItemsComeInHierarchyOrderOverTheWorldScaledToTheScreen) {
     EXPECT_EQ(items[2].color, kGreen) << "a child in front of its parent";
     EXPECT_EQ(items[3].color, kBlue) << "a later sibling in front of the earlier one's children";
     EXPECT_EQ(items[3].kind, DrawKind::Ellipse);
+}
+
+TEST_F(UIDrawTest, AnObjectsRotationTurnsItsPictureAndItsChildrensAboutItsPivotButNotItsRectangle) {
+    SceneObject& bottle = Box(canvasObject, "bottle", {400, 400}, {100, 200});
+    RectOf(bottle).pivot = {0.5f, 0.5f};
+    Image(bottle, kRed);
+    SceneObject& mouth = Box(bottle, "mouth", {50, 0}, {20, 20});  // the middle of its top edge
+    RectOf(mouth).pivot = {0.5f, 0.5f};
+    Image(mouth, kGreen);
+    const auto upright = Items();
+    ASSERT_EQ(upright.size(), 2u);
+    const core::Vec3 pivot = upright[0].position, top = upright[1].position;
+    const float up = pivot.y - top.y;
+    ASSERT_GT(up, 0);
+
+    // A quarter turn counter-clockwise: the top points left; a half turn: down.
+    struct Case {
+        float degrees;
+        core::Vec2 mouth;
+    } cases[] = {{90, {pivot.x - up, pivot.y}}, {180, {pivot.x, pivot.y + up}}, {-90, {pivot.x + up, pivot.y}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        bottle.Local().rotation = c.degrees;
+        const auto items = Items();
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_NEAR(items[0].position.x, pivot.x, 1e-3);
+        EXPECT_NEAR(items[0].position.y, pivot.y, 1e-3);
+        EXPECT_NEAR(items[1].position.x, c.mouth.x, 1e-3);
+        EXPECT_NEAR(items[1].position.y, c.mouth.y, 1e-3);
+        EXPECT_EQ(items[0].rotation, c.degrees);
+        EXPECT_EQ(items[1].rotation, c.degrees);
+        EXPECT_EQ(PlacementOf(mouth)->ScreenRect().Center(), (core::Vec2{top.x, top.y})) << "touches stay upright";
+    }
+    // A child's own turn adds to its parent's, about its own pivot.
+    bottle.Local().rotation = 90;
+    mouth.Local().rotation = 90;
+    const auto items = Items();
+    EXPECT_EQ(items[1].rotation, 180);
+    EXPECT_NEAR(items[1].position.x, pivot.x - up, 1e-3);
+    EXPECT_NEAR(items[1].position.y, pivot.y, 1e-3);
 }
 
 TEST_F(UIDrawTest, CanvasesStackBySortingOrderWhateverTheirCreationOrder) {
