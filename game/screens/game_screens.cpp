@@ -137,9 +137,8 @@ std::vector<std::string> GameScreens::OpenScreens() const {
     // The real screens that are showing, by their view's name.
     for (const char* name :
          {"PanelMainMenu", "PanelHouse/PanelDailyReward", "PanelHouse/PanelShop", "PanelHouse/PanelShopGotItems",
-          "PanelHouse/PanelArea", "PanelHouse/PanelMessageBox",
-          "PanelHouse/PanelPetBook", "PanelHouse/PanelPetBookSecondAnimal", "PanelHouse/PanelPetBookMerge",
-          "PanelHouse/PanelPetBookCollect"})
+          "PanelHouse/PanelArea", "PanelHouse/PanelMessageBox", "PanelHouse/PanelPetBook",
+          "PanelHouse/PanelPetBookSecondAnimal", "PanelHouse/PanelPetBookMerge", "PanelHouse/PanelPetBookCollect"})
         if (const engine::SceneObject* o = canvas->Find(name); o && o->ActiveInHierarchy()) {
             const std::string path = name;
             open.push_back(path.substr(path.rfind('/') + 1));
