@@ -223,9 +223,11 @@ def laboratory():
         node("SuccessView", [stretched()], [
             dim(),
             node("Box", [rect((0, 0), (900, 700)), panel_box(GOLD)], [
-                text("Text", "It worked!", (0, -200), (820, 160), 110),
-                button("GrowEggButton", (-200, 160), (340, 200), GREEN, "Grow!", font=90),
-                button("GrowEggCellButton", (200, 160), (340, 200), GREEN, "Cells", font=80)])], active=False),
+                text("Text", "It worked!", (0, -230), (820, 140), 110),
+                # The new cell itself is a button too: either goes on to growing it.
+                node("GrowEggCellButton", [rect((0, -40), (250, 250)), {"type": "UIImage", "image": "lab_cell_3"},
+                                           {"type": "UIButton"}]),
+                button("GrowEggButton", (0, 200), (480, 190), GREEN, "Grow!", font=100)])], active=False),
         tutorial_page("PetRecipeTutorial", "Pour the colours\nin the recipe's order!"),
         tutorial_page("DiscoverMorePetsTutorial", "Find new recipes\nin the book!")]
     return node("PanelLaboratory", [stretched()], kids, active=False)
@@ -256,14 +258,15 @@ def growing_screen():
             button("MultiplyButton", (220, 580), (360, 190), ORANGE, "x2", "ui_video")]),
         node("Confetti", [rect((0, -400), (900, 300))], active=False)], active=False)
     kids = [
-        # The top bar shows what to do without words: two of a kind make the next one.
+        # The top bar shows what to do without words: two of a kind make the next one. It keeps to
+        # the bar's lower part: the banner runs along the top edge.
         node("TopBar", [rect((0, 0), (1080, 240), anchor=(0.5, 0), pivot=(0.5, 0)),
                         {"type": "UIImage", "color": [0.99, 0.9, 0.8, 1]}], [
-            icon("HintCellA", "lab_cell_0", (-300, 10), 130),
-            text("HintPlus", "+", (-150, 10), (100, 130), 110),
-            icon("HintCellB", "lab_cell_0", (0, 10), 130),
-            text("HintMakes", "=", (150, 10), (100, 130), 110),
-            icon("HintCellNext", "lab_cell_1", (300, 10), 160)]),
+            icon("HintCellA", "lab_cell_0", (-300, 55), 110),
+            text("HintPlus", "+", (-150, 55), (100, 110), 100),
+            icon("HintCellB", "lab_cell_0", (0, 55), 110),
+            text("HintMakes", "=", (150, 55), (100, 110), 100),
+            icon("HintCellNext", "lab_cell_1", (300, 50), 130)]),
         node("BottomBar", [rect((0, 0), (1080, 380), anchor=(0.5, 1), pivot=(0.5, 1)),
                            {"type": "UIImage", "color": [0.99, 0.9, 0.8, 1]}], [
             button("BottleButton", (-150, -70), (260, 260), [0.9, 0.95, 1, 1], None, None, children=[
