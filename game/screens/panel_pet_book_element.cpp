@@ -29,8 +29,6 @@ void SetShown(const engine::ObjectRef& o, bool shown) {
     if (engine::SceneObject* s = o.Get()) s->SetActive(shown);
 }
 
-bool IsShown(const engine::ObjectRef& o) { return o && o->ActiveSelf(); }
-
 }  // namespace
 
 KindProgress CountKind(const House& house, const GrowFormula& formula) {
@@ -81,14 +79,19 @@ void PanelPetBookElement::Awake() {
         Connect(panelPetBookSecondAnimalButtons[i], [this, i] { OnSecondAnimalPressed(i); });
     for (const auto& b : buttonsMerge) Connect(b, [this] { OnMergePressed(); });
     Connect(buttonGrow, [this] { ShowSecondAnimalOffer(); });
+    std::size_t i = 0;
+    for (const auto& slot : {pet1, pet2, petFinal}) _slotAlpha[i++] = slot ? slot->color.a : 1;
 }
 
 void PanelPetBookElement::ClearPreviews() {
     for (engine::ObjectRef& p : _previews)
         if (engine::SceneObject* o = p.Get()) GetScene().Destroy(*o);
     _previews.clear();
-    for (const auto& slot : {pet1, pet2, petFinal})
-        if (engine::UIImage* image = slot.Get()) image->SetEnabled(true);
+    std::size_t i = 0;
+    for (const auto& slot : {pet1, pet2, petFinal}) {
+        if (engine::UIImage* image = slot.Get()) image->color.a = _slotAlpha[i];
+        ++i;
+    }
 }
 
 void PanelPetBookElement::SetupElement(PanelPetBook& book, const GrowFormula& formula) {
@@ -123,7 +126,8 @@ void PanelPetBookElement::SetupElement(PanelPetBook& book, const GrowFormula& fo
     auto preview = [&](const engine::Ref<engine::UIImage>& slot, PreviewLook look, std::size_t animal) {
         engine::UIImage* image = slot.Get();
         if (!image) return;
-        image->SetEnabled(false);
+        // Hidden, not switched off: the slot's picture is what takes its button's touches.
+        image->color.a = 0;
         GrowingAnimal* shown = animals.empty() ? nullptr : animals[std::min(animal, animals.size() - 1)];
         _previews.push_back(CreateAnimalPreview(image->Object(), formula, look, 1, shown));
     };
@@ -169,7 +173,10 @@ void PanelPetBookElement::OnSecondAnimalPressed(std::size_t button) {
 
 void PanelPetBookElement::OnMergePressed() {
     const House* house = GetHouse();
-    if (!house || !_formula || !IsShown(buttonMergeEnabled) || CountKind(*house, *_formula).collected) return;
+    // The first merge button is always shown, whatever the count: three animals of a kind merge
+    // too, and with fewer than two the dialog charges nothing.
+    const bool shown = !buttonsMerge.empty() && buttonsMerge.front() && buttonsMerge.front()->Object().ActiveSelf();
+    if (!house || !_formula || !shown || CountKind(*house, *_formula).collected) return;
     PanelPetBook* book = _panelPetBook.Get();
     if (!book || !book->panelPetBookMerge) return;
     book->panelPetBookMerge->Show(*book, *this);

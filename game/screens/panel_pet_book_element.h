@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "game/screens/screen_panel.h"
@@ -52,6 +53,7 @@ private:
     engine::Ref<PanelPetBook> _panelPetBook;
     const GrowFormula* _formula = nullptr;
     std::vector<engine::ObjectRef> _previews;
+    std::array<float, 3> _slotAlpha{1, 1, 1};  // the slots' own pictures', as authored
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "engine/ui/ui_tree.h"
 #include "fixture/test_world.h"
 #include "game/screens/panel_house.h"
 #include "game/screens/panel_message_box.h"
@@ -20,6 +21,7 @@
 #include "game/screens/panel_pet_book_element.h"
 #include "game/screens/panel_pet_book_merge.h"
 #include "game/screens/panel_pet_book_second_animal.h"
+#include "game/screens/panel_rate_us.h"
 #include "game/world/developed_stage.h"
 #include "game/world/growing_animal.h"
 
@@ -71,7 +73,16 @@ struct PetBookTest : ::testing::Test {
     }
     static bool Shown(const engine::ObjectRef& o) { return o && o->ActiveSelf(); }
     static bool HasPreview(const engine::Ref<engine::UIImage>& slot) {
-        return slot && !slot->Enabled() && slot->Object().Find("Preview");
+        return slot && slot->color.a == 0 && slot->Object().Find("Preview");
+    }
+    // A finger on the screen at the middle of an interface object, through the game's own input.
+    void Tap(const engine::SceneObject& o) {
+        const engine::Rect r = engine::PlacementOf(o)->ScreenRect();
+        const core::Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
+        for (auto type : {engine::PointerEvent::Type::Down, engine::PointerEvent::Type::Up}) {
+            world.engine.Input().Queue({type, 0, at});
+            world.Frame();
+        }
     }
 };
 
@@ -196,15 +207,21 @@ TEST_F(PetBookTest, MergingTwoSpendsThePriceMakesTheFirstAnAdultAndEndsTheTutori
     EXPECT_FALSE(book().IsShown());
 }
 
-TEST_F(PetBookTest, ThreeAnimalsMergeIntoOneFromTheSecondSlot) {
+TEST_F(PetBookTest, ThreeAnimalsMergeIntoOneFromTheSecondSlotOrTheHeart) {
     Add(1);
     Add(1, Stage::Egg);
     Add(1, Stage::Hatched);
     Wallet(500, 5);
+    world.screens.rateUs->Close();  // asked for on the second animal ever
     book().Show();
-    Row("f.chick").buttonsMerge[0]->Click();
-    EXPECT_FALSE(merge().IsShown()) << "the merge button is disabled with three";
-    Row("f.chick").panelPetBookSecondAnimalButtons.back()->Click();
+    world.Frame(60);  // popped in
+    // Pressed by a finger: the slot's picture, hidden behind the animal's preview, still takes it.
+    Tap(Row("f.chick").panelPetBookSecondAnimalButtons.back()->Object());
+    ASSERT_TRUE(merge().IsShown());
+    merge().Close();
+    // The heart looks disabled with three, yet the first merge button is always shown, so it asks too.
+    EXPECT_FALSE(Shown(Row("f.chick").buttonMergeEnabled));
+    Tap(Row("f.chick").buttonsMerge[0]->Object());
     ASSERT_TRUE(merge().IsShown());
     merge().mergeButton->Click();
     ASSERT_EQ(house().AnimalCount(), 1);
