@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_tree.h"
 #include "game/lab/grow.h"
 #include "game/lab/lab_parts.h"
@@ -377,9 +378,17 @@ TEST_F(LabScreens, TheFirstDiscoverysHandShowsEachMoveAndEachMergeBurstsUntilThe
     Advance(1);
     EXPECT_TRUE(hand->ActiveSelf());
     EXPECT_EQ(board.TutorialHandState(), "Part1");
+    // The cell the hand leads to glows; every other cell keeps its colour.
+    auto colour = [&](int cell) { return board.CellView(cell)->GetComponent<engine::UIImage>()->color; };
+    const core::Color plain = colour(1);
+    auto glows = [&](int cell) { return colour(cell).r != plain.r || colour(cell).b != plain.b; };
+    EXPECT_TRUE(glows(31));
+    EXPECT_FALSE(glows(18));
 
     Run("drag board:38 board:31\nadvance 0.1\n");
     EXPECT_EQ(board.TutorialHandState(), "Part2");
+    EXPECT_FALSE(glows(31)) << "the recipe made there";
+    EXPECT_TRUE(glows(18));
     EXPECT_GE(effects(), 1u) << "the merge bursts at its new piece";
     const auto* made = board.Board().PieceInCell(31);
     ASSERT_TRUE(made);
@@ -388,6 +397,9 @@ TEST_F(LabScreens, TheFirstDiscoverysHandShowsEachMoveAndEachMergeBurstsUntilThe
     EXPECT_TRUE(board.Board().completed);
     EXPECT_EQ(House().UnlockedFormulas.back(), Formula("formula.chick"));
     EXPECT_FALSE(hand->ActiveInHierarchy());
+    EXPECT_FALSE(glows(18));
+    engine::SceneObject* ghost = board.Object().Find("Content/Grid/TutorialGhost");
+    EXPECT_TRUE(!ghost || !ghost->ActiveSelf()) << "the copy the hand carried goes with it";
     board.Hide();
     Advance(0.05);
     EXPECT_EQ(effects(), 0u);
