@@ -380,7 +380,7 @@ const Json* FindInUI(const Json& tree, const std::string& name) {
 TEST(ScenarioEndToEnd, AFormulaDiscoveredForFiveEnergyIsMixedGrownAndCollectedIntoANest) {
     RunResult run = RunNestling(Scenario("lab_formula_to_egg.txt"), WorkDir("lab"), "", false);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_EQ(run.dumps.size(), 17u);
+    ASSERT_EQ(run.dumps.size(), 18u);
     const auto& d = run.dumps;
     const Json first = Json::array({"formula.bunny"});
     const Json withChick = Json::array({"formula.bunny", "formula.chick"});
@@ -408,7 +408,7 @@ TEST(ScenarioEndToEnd, AFormulaDiscoveredForFiveEnergyIsMixedGrownAndCollectedIn
     // The hand shows over the candy of cell 38 and glides up towards cell 31.
     auto hand = [&](std::size_t i) { return FindInUI(d[i], "TutorialHand"); };
     auto cellRect = [&](std::size_t i, int cell) { return (*FindInUI(d[i], "Cell " + std::to_string(cell)))["rect"]; };
-    for (std::size_t i : {4u, 5u, 7u, 9u}) ASSERT_TRUE(hand(i)) << i;
+    for (std::size_t i : {4u, 5u, 7u, 10u}) ASSERT_TRUE(hand(i)) << i;
     EXPECT_TRUE((*hand(4))["active"]);
     EXPECT_TRUE((*hand(5))["active"]);
     EXPECT_LT((*hand(5))["rect"][1].get<double>(), (*hand(4))["rect"][1].get<double>()) << "it glides up";
@@ -418,31 +418,34 @@ TEST(ScenarioEndToEnd, AFormulaDiscoveredForFiveEnergyIsMixedGrownAndCollectedIn
     EXPECT_EQ(d[6]["board"].back(), (Json{{"kind", 7}, {"cell", 31}}));
     EXPECT_TRUE((*hand(7))["active"]);
     EXPECT_EQ(d[6]["unlockedFormulas"], first);
+    // Dropped anywhere but there, it goes back.
+    EXPECT_EQ(d[8]["board"], d[6]["board"]);
+    EXPECT_EQ(d[8]["unlockedFormulas"], first);
     // The recipe met the other two: the chick is discovered for 5 energy, and the hand goes.
-    EXPECT_EQ(d[8]["energy"], 15);
-    EXPECT_EQ(d[8]["unlockedFormulas"], withChick);
-    const Json& unlocked = d[8]["analytics"];
+    EXPECT_EQ(d[9]["energy"], 15);
+    EXPECT_EQ(d[9]["unlockedFormulas"], withChick);
+    const Json& unlocked = d[9]["analytics"];
     EXPECT_NE(std::find(unlocked.begin(), unlocked.end(),
                         Json::array({"energy_spent", {{"sink", "normal_formula"}, {"amount", 5}}})),
               unlocked.end())
         << unlocked;
-    EXPECT_FALSE((*hand(9))["active"]);
+    EXPECT_FALSE((*hand(10))["active"]);
 
     // Grow now pays 200 coins and opens the laboratory on the new formula.
-    EXPECT_EQ(d[10]["coins"], 400);
-    EXPECT_EQ(d[10]["laboratory"]["formula"], "formula.chick");
-    EXPECT_FALSE(d[10].contains("board"));
-    EXPECT_EQ(d[11]["laboratory"]["result"], "failure");
-    EXPECT_EQ(d[12]["laboratory"]["result"], "success");
+    EXPECT_EQ(d[11]["coins"], 400);
+    EXPECT_EQ(d[11]["laboratory"]["formula"], "formula.chick");
+    EXPECT_FALSE(d[11].contains("board"));
+    EXPECT_EQ(d[12]["laboratory"]["result"], "failure");
+    EXPECT_EQ(d[13]["laboratory"]["result"], "success");
 
     // 32 cells, merged down to one egg, presented; collecting pays 200 and the egg finds a nest.
-    ASSERT_TRUE(d[13].contains("cells"));
-    EXPECT_EQ(d[13]["cells"].size(), 32u);
-    for (const Json& c : d[13]["cells"]) EXPECT_EQ(c["stage"], 0);
-    EXPECT_FALSE(d[14].contains("cells"));
-    EXPECT_FALSE(d[14].contains("laboratory"));
-    EXPECT_EQ(d[14]["coins"], 400);
-    for (std::size_t i : {15u, 16u}) {
+    ASSERT_TRUE(d[14].contains("cells"));
+    EXPECT_EQ(d[14]["cells"].size(), 32u);
+    for (const Json& c : d[14]["cells"]) EXPECT_EQ(c["stage"], 0);
+    EXPECT_FALSE(d[15].contains("cells"));
+    EXPECT_FALSE(d[15].contains("laboratory"));
+    EXPECT_EQ(d[15]["coins"], 400);
+    for (std::size_t i : {16u, 17u}) {
         SCOPED_TRACE(i);
         EXPECT_EQ(d[i]["coins"], 600);
         EXPECT_EQ(d[i]["unlockedFormulas"], withChick);
@@ -451,7 +454,7 @@ TEST(ScenarioEndToEnd, AFormulaDiscoveredForFiveEnergyIsMixedGrownAndCollectedIn
         EXPECT_EQ(d[i]["animals"][1]["nest"], "nest.daycare.2");
         EXPECT_EQ(d[i]["animals"][1]["stage"], 0);
     }
-    EXPECT_EQ(d[16]["openScreens"].back(), "PanelMainMenu") << "every launch begins on the menu";
+    EXPECT_EQ(d[17]["openScreens"].back(), "PanelMainMenu") << "every launch begins on the menu";
 }
 
 TEST(ScenarioEndToEnd, TheLabsVideosGoThroughTheRealPromptAndPayOnlyWhenWatched) {
