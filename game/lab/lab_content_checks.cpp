@@ -49,6 +49,10 @@ std::vector<std::string> CheckLabContent(const AllFormulasContainer& catalogue) 
     auto firstToDiscover = std::find_if(formulas.begin(), formulas.end(), [](const GrowFormula& f) {
         return f.Rarity == FormulaRarity::Common && !f.UnlockedByDefault;
     });
+    // With more, every discovery is a random board and a new player is never shown how one works.
+    if (!formulas.empty() && byDefault != 1)
+        problems.push_back(std::to_string(byDefault) +
+                           " formulas are unlocked by default; the guided first discovery needs exactly one");
     if (byDefault == 1 && firstToDiscover != formulas.end()) {
         using T = NewFormulaElementType;
         for (T type : {T::Intelegance, T::Recipe, T::Candy, T::Music, T::Agi}) {

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_tree.h"
 #include "game/lab/lab_parts.h"
 #include "game/lab/panel_formula.h"
@@ -111,6 +112,7 @@ void PanelNewFormula::Bind() {
             engine::SceneObject& c = house->CreateView("NewFormulaCell", grid->Handle());
             c.SetName("Cell " + std::to_string(cell));
             PlaceAt(c, _board.CellPosition(cell));
+            if (auto* image = c.GetComponent<engine::UIImage>()) _cellColour = image->color;
             _cellViews.push_back(c.Handle());
         }
 }
@@ -293,6 +295,43 @@ void PanelNewFormula::SetTutorialHand(const std::string& state) {
     _handState = state;
     _handTime = 0;
     ShowPart(Object(), "Content/Grid/TutorialHand", !state.empty());
+    if (state.empty()) {
+        MarkTutorialTarget(-1, 0);
+        if (engine::SceneObject* ghost = _ghost.Get()) ghost->SetActive(false);
+    }
+}
+
+void PanelNewFormula::MarkTutorialTarget(int cell, float glow) {
+    if (_markedCell != cell)
+        if (engine::SceneObject* old = CellView(_markedCell)) {
+            if (auto* image = old->GetComponent<engine::UIImage>()) image->color = _cellColour;
+            old->SetLocalScale({1, 1, 1});
+        }
+    _markedCell = cell;
+    engine::SceneObject* view = CellView(cell);
+    auto* image = view ? view->GetComponent<engine::UIImage>() : nullptr;
+    if (!image) return;
+    // A warm yellow that breathes, and swells a little with it.
+    image->color = core::Color{1.0f, 0.8f, 0.2f, 0.7f + 0.3f * glow};
+    const float scale = 1 + 0.08f * glow;
+    view->SetLocalScale({scale, scale, 1});
+}
+
+engine::SceneObject* PanelNewFormula::TutorialGhost(NewFormulaElementType type) {
+    engine::SceneObject* grid = Object().Find("Content/Grid");
+    if (!grid || !house) return nullptr;
+    if (!_ghost.Get()) {
+        engine::SceneObject& ghost = house->CreateView("NewFormulaPiece", grid->Handle());
+        ghost.SetName("TutorialGhost");
+        if (auto* image = ghost.GetComponent<engine::UIImage>()) image->raycastTarget = false;
+        _ghost = ghost.Handle();
+        _ghostType = type;
+        SetPartImage(ghost, "Icon", PieceImage(type));
+    } else if (_ghostType != type) {
+        _ghostType = type;
+        SetPartImage(*_ghost.Get(), "Icon", PieceImage(type));
+    }
+    return _ghost.Get();
 }
 
 // The hand shows the move to make: from the piece that may move to the one cell it may go to,
@@ -305,8 +344,11 @@ void PanelNewFormula::UpdateTutorialHand(float dt) {
         if (piece.tutorialTargetCell >= 0 && piece.cell >= 0) guided = &piece;
     const bool shows = guided && _flyIn.empty() && !_board.Held() && !_board.completed;
     hand->SetActive(shows);
+    engine::SceneObject* ghost = shows ? TutorialGhost(guided->type) : _ghost.Get();
     if (!shows) {
         _handTime = 0;
+        MarkTutorialTarget(-1, 0);
+        if (ghost) ghost->SetActive(false);
         return;
     }
     _handTime = std::fmod(_handTime + dt, kHandCycleSeconds);
@@ -314,10 +356,21 @@ void PanelNewFormula::UpdateTutorialHand(float dt) {
     const float glide = std::clamp((_handTime - 0.3f) / 1.0f, 0.0f, 1.0f);
     const core::Vec2 from = _board.CellPosition(guided->cell);
     const core::Vec2 to = _board.CellPosition(guided->tutorialTargetCell);
-    PlaceAt(*hand, Mix(from, to, EaseInOut(glide)) + kHandFingertip);
+    const core::Vec2 at = Mix(from, to, EaseInOut(glide));
+    PlaceAt(*hand, at + kHandFingertip);
     const bool pressed = _handTime >= 0.2f && _handTime < 1.5f;
     const float scale = pressed ? 0.85f : 1.0f;
     hand->SetLocalScale({scale, scale, 1});
+    MarkTutorialTarget(guided->tutorialTargetCell, 0.5f + 0.5f * std::sin(_handTime / kHandCycleSeconds * 6.2831853f));
+    // While the finger is down it carries a faint copy of the piece, under the hand.
+    if (ghost) {
+        ghost->SetActive(pressed);
+        PlaceAt(*ghost, at);
+        if (auto* icon = ghost->Find("Icon"))
+            if (auto* image = icon->GetComponent<engine::UIImage>()) image->color.a = 0.7f;
+        ghost->SetAsLastSibling();
+        hand->SetAsLastSibling();
+    }
 }
 
 void PanelNewFormula::ShowMergeEffect(int cell) {

@@ -88,6 +88,10 @@ private:
     void FlyIn(float dt);
     void UpdateTutorialHand(float dt);
     void SetTutorialHand(const std::string& state);
+    // The cell the hand leads to glows; the other cells keep their own colour.
+    void MarkTutorialTarget(int cell, float glow);
+    // A faint copy of the guided piece that the hand carries along its move.
+    engine::SceneObject* TutorialGhost(NewFormulaElementType type);
     void ShowMergeEffect(int cell);
     void RemoveMergeEffects();
     void Rewarded(int coins, CurrencySources source, bool interstitial);
@@ -103,6 +107,10 @@ private:
     float _panelScale = 1;
     std::string _handState;
     float _handTime = 0;
+    int _markedCell = -1;
+    core::Color _cellColour;
+    engine::ObjectRef _ghost;
+    NewFormulaElementType _ghostType = NewFormulaElementType::Candy;
     std::optional<core::Vec2> _heldAt;
     core::Vec2 _grabOffset;
     bool _rewarded = false;

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_tree.h"
 #include "game/lab/grow.h"
 #include "game/lab/lab_parts.h"
@@ -333,7 +334,10 @@ TEST_F(LabScreens, LaidOutPiecesFlyInFromTheBoxOnBothLayoutsAndCannotBeTakenMean
     for (bool first : {false, true}) {
         SCOPED_TRACE(first ? "the first discovery's board" : "a random board");
         // The first discovery is the one made with a single formula unlocked.
-        if (first) House().UnlockedFormulas.resize(1);
+        if (first)
+            House().UnlockedFormulas.resize(1);
+        else
+            House().UnlockedFormulas.push_back(Formula("formula.chick"));
         board.Show(Formula("formula.kitten"));
         ASSERT_EQ(board.Board().tutorial, first);
         // A piece that may be taken once it has landed (on the first board, only the guided one).
@@ -355,14 +359,17 @@ TEST_F(LabScreens, LaidOutPiecesFlyInFromTheBoxOnBothLayoutsAndCannotBeTakenMean
 }
 
 TEST_F(LabScreens, TheFirstDiscoverysHandShowsEachMoveAndEachMergeBurstsUntilTheBoardCloses) {
+    // A new game with its first egg: the book's discover button opens the first discovery.
+    ASSERT_EQ(House().UnlockedFormulas, std::vector<const game::GrowFormula*>{Formula("formula.bunny")});
     House().AddAnimal(Formula("formula.bunny"), true);
-    House().UnlockedFormulas.resize(1);
-    // The first board's kinds as the first formula to discover has them: candies make a recipe.
-    using T = game::NewFormulaElementType;
-    static game::GrowFormula first = *Formula("formula.kitten");
-    first.UnlockData = {{T::Candy, T::Recipe, 0}, {T::Recipe, T::Recipe, 0}};
+    Click(*session->Engine().CurrentScene()->Find("Canvas/PanelHouse"), "ButtonGrow");
+    auto& book = Find<game::PanelFormula>();
+    ASSERT_TRUE(book.IsOpen());
+    EXPECT_TRUE(book.Object().Find("Content/DiscoverCommonButton/TutorialArrowNew")->ActiveSelf());
+    Click(book.Object(), "Content/DiscoverCommonButton");
     auto& board = Find<game::PanelNewFormula>();
-    board.Show(&first);
+    ASSERT_TRUE(board.IsOpen());
+    ASSERT_TRUE(board.Board().tutorial);
     engine::SceneObject* hand = board.Object().Find("Content/Grid/TutorialHand");
     ASSERT_TRUE(hand);
     auto effects = [&] { return board.Object().GetComponentsInChildren<engine::ParticleEffect>(true).size(); };
@@ -371,16 +378,28 @@ TEST_F(LabScreens, TheFirstDiscoverysHandShowsEachMoveAndEachMergeBurstsUntilThe
     Advance(1);
     EXPECT_TRUE(hand->ActiveSelf());
     EXPECT_EQ(board.TutorialHandState(), "Part1");
+    // The cell the hand leads to glows; every other cell keeps its colour.
+    auto colour = [&](int cell) { return board.CellView(cell)->GetComponent<engine::UIImage>()->color; };
+    const core::Color plain = colour(1);
+    auto glows = [&](int cell) { return colour(cell).r != plain.r || colour(cell).b != plain.b; };
+    EXPECT_TRUE(glows(31));
+    EXPECT_FALSE(glows(18));
 
     Run("drag board:38 board:31\nadvance 0.1\n");
     EXPECT_EQ(board.TutorialHandState(), "Part2");
+    EXPECT_FALSE(glows(31)) << "the recipe made there";
+    EXPECT_TRUE(glows(18));
     EXPECT_GE(effects(), 1u) << "the merge bursts at its new piece";
     const auto* made = board.Board().PieceInCell(31);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->tutorialTargetCell, game::NewFormulaBoard::kTutorialSecondTarget);
     Run("drag board:31 board:18\nadvance 0.1\n");
     EXPECT_TRUE(board.Board().completed);
+    EXPECT_EQ(House().UnlockedFormulas.back(), Formula("formula.chick"));
     EXPECT_FALSE(hand->ActiveInHierarchy());
+    EXPECT_FALSE(glows(18));
+    engine::SceneObject* ghost = board.Object().Find("Content/Grid/TutorialGhost");
+    EXPECT_TRUE(!ghost || !ghost->ActiveSelf()) << "the copy the hand carried goes with it";
     board.Hide();
     Advance(0.05);
     EXPECT_EQ(effects(), 0u);

@@ -64,7 +64,7 @@ fs::path WorkDir(const char* name) {
     return d;
 }
 
-TEST(ScenarioEndToEnd, ANewGameIsTheDaycareWithTwentyEnergyAndTheDefaultFormulas) {
+TEST(ScenarioEndToEnd, ANewGameIsTheDaycareWithTwentyEnergyAndOnlyTheFirstFormula) {
     RunResult run = RunNestling(Scenario("new_game.txt"), WorkDir("new_game"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 1u);
@@ -72,7 +72,7 @@ TEST(ScenarioEndToEnd, ANewGameIsTheDaycareWithTwentyEnergyAndTheDefaultFormulas
     EXPECT_EQ(d["energy"], 20);
     EXPECT_EQ(d["coins"], 0);
     EXPECT_EQ(d["room"], 0);
-    EXPECT_EQ(d["unlockedFormulas"], Json::array({"formula.bunny", "formula.chick"}));
+    EXPECT_EQ(d["unlockedFormulas"], Json::array({"formula.bunny"}));
     EXPECT_EQ(d["animals"], Json::array());
     for (const char* key : {"items", "openScreens", "log", "analytics"}) EXPECT_TRUE(d.contains(key)) << key;
 }
@@ -366,49 +366,95 @@ TEST(ScenarioEndToEnd, ABabyDraggedOntoTheItemThatMeetsItsNeedIsPaidEnergyWhenIt
         << "a save before the first frame after a relaunch must not move the animals to the origin";
 }
 
-TEST(ScenarioEndToEnd, AFormulaDiscoveredForFiveEnergyIsMixedGrownAndCollectedIntoANest) {
-    RunResult run = RunNestling(Scenario("lab_formula_to_egg.txt"), WorkDir("lab"));
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_EQ(run.dumps.size(), 9u);
-    const auto& d = run.dumps;
-    const Json defaults = Json::array({"formula.bunny", "formula.chick"});
-    const Json withKitten = Json::array({"formula.bunny", "formula.chick", "formula.kitten"});
+// The object of that name in a `ui` line's tree (or under an object of it), or null.
+const Json* FindInUI(const Json& tree, const std::string& name) {
+    const char* key = tree.contains("ui") ? "ui" : "children";
+    if (!tree.contains(key)) return nullptr;
+    for (const Json& o : tree[key]) {
+        if (o["name"] == name) return &o;
+        if (const Json* found = FindInUI(o, name)) return found;
+    }
+    return nullptr;
+}
 
-    // The board is laid out and nothing is paid until its recipes merge.
-    EXPECT_FALSE(d[0]["board"].empty());
-    EXPECT_EQ(d[0]["energy"], 20);
-    EXPECT_EQ(d[0]["unlockedFormulas"], defaults);
-    EXPECT_EQ(d[1]["energy"], 15);
-    EXPECT_EQ(d[1]["unlockedFormulas"], withKitten);
-    const Json& unlocked = d[1]["analytics"];
+TEST(ScenarioEndToEnd, AFormulaDiscoveredForFiveEnergyIsMixedGrownAndCollectedIntoANest) {
+    RunResult run = RunNestling(Scenario("lab_formula_to_egg.txt"), WorkDir("lab"), "", false);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 18u);
+    const auto& d = run.dumps;
+    const Json first = Json::array({"formula.bunny"});
+    const Json withChick = Json::array({"formula.bunny", "formula.chick"});
+    // No content error, nor any other warning, after the new save's own.
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        if (!d[i].contains("log")) continue;  // a `ui` line
+        EXPECT_EQ(d[i]["log"].size(), i == 0 ? 1u : 0u) << i << " " << d[i]["log"];
+    }
+
+    // A new game: only the first formula, which the first-time laboratory grows into the first egg.
+    EXPECT_EQ(d[0]["openScreens"], Json::array({"PanelMainMenu"}));
+    EXPECT_EQ(d[0]["unlockedFormulas"], first);
+    EXPECT_EQ(d[1]["coins"], 200);
+    ASSERT_EQ(d[1]["animals"].size(), 1u);
+    EXPECT_EQ(d[1]["animals"][0]["formula"], "formula.bunny");
+    EXPECT_EQ(d[1]["animals"][0]["nest"], "nest.daycare.1");
+    EXPECT_EQ(d[2]["formulaBook"], (Json{{"tab", 0}, {"chosen", "formula.bunny"}}));
+
+    // The first discovery is the guided board, and nothing is paid until its recipes merge.
+    EXPECT_EQ(d[3]["board"], Json::parse(R"([{"kind": 5, "cell": 0}, {"kind": 7, "cell": 17}, {"kind": 7, "cell": 19},
+        {"kind": 0, "cell": 30}, {"kind": 0, "cell": 32}, {"kind": 3, "cell": 43}, {"kind": 6, "cell": 54},
+        {"kind": 0, "cell": 38}])"));
+    EXPECT_EQ(d[3]["energy"], 20);
+    EXPECT_EQ(d[3]["unlockedFormulas"], first);
+    // The hand shows over the candy of cell 38 and glides up towards cell 31.
+    auto hand = [&](std::size_t i) { return FindInUI(d[i], "TutorialHand"); };
+    auto cellRect = [&](std::size_t i, int cell) { return (*FindInUI(d[i], "Cell " + std::to_string(cell)))["rect"]; };
+    for (std::size_t i : {4u, 5u, 7u, 10u}) ASSERT_TRUE(hand(i)) << i;
+    EXPECT_TRUE((*hand(4))["active"]);
+    EXPECT_TRUE((*hand(5))["active"]);
+    EXPECT_LT((*hand(5))["rect"][1].get<double>(), (*hand(4))["rect"][1].get<double>()) << "it glides up";
+    EXPECT_NEAR((*hand(4))["rect"][0].get<double>(), cellRect(4, 38)[0].get<double>(), 60.0);
+    // The candy made a recipe where it joined the other two; the hand now points from it to cell 18.
+    EXPECT_EQ(d[6]["board"].size(), 6u);
+    EXPECT_EQ(d[6]["board"].back(), (Json{{"kind", 7}, {"cell", 31}}));
+    EXPECT_TRUE((*hand(7))["active"]);
+    EXPECT_EQ(d[6]["unlockedFormulas"], first);
+    // Dropped anywhere but there, it goes back.
+    EXPECT_EQ(d[8]["board"], d[6]["board"]);
+    EXPECT_EQ(d[8]["unlockedFormulas"], first);
+    // The recipe met the other two: the chick is discovered for 5 energy, and the hand goes.
+    EXPECT_EQ(d[9]["energy"], 15);
+    EXPECT_EQ(d[9]["unlockedFormulas"], withChick);
+    const Json& unlocked = d[9]["analytics"];
     EXPECT_NE(std::find(unlocked.begin(), unlocked.end(),
                         Json::array({"energy_spent", {{"sink", "normal_formula"}, {"amount", 5}}})),
               unlocked.end())
         << unlocked;
+    EXPECT_FALSE((*hand(10))["active"]);
 
     // Grow now pays 200 coins and opens the laboratory on the new formula.
-    EXPECT_EQ(d[2]["coins"], 200);
-    EXPECT_EQ(d[2]["laboratory"]["formula"], "formula.kitten");
-    EXPECT_FALSE(d[2].contains("board"));
-    EXPECT_EQ(d[3]["laboratory"]["result"], "failure");
-    EXPECT_EQ(d[4]["laboratory"]["result"], "success");
+    EXPECT_EQ(d[11]["coins"], 400);
+    EXPECT_EQ(d[11]["laboratory"]["formula"], "formula.chick");
+    EXPECT_FALSE(d[11].contains("board"));
+    EXPECT_EQ(d[12]["laboratory"]["result"], "failure");
+    EXPECT_EQ(d[13]["laboratory"]["result"], "success");
 
     // 32 cells, merged down to one egg, presented; collecting pays 200 and the egg finds a nest.
-    ASSERT_TRUE(d[5].contains("cells"));
-    EXPECT_EQ(d[5]["cells"].size(), 32u);
-    for (const Json& c : d[5]["cells"]) EXPECT_EQ(c["stage"], 0);
-    EXPECT_FALSE(d[6].contains("cells"));
-    EXPECT_FALSE(d[6].contains("laboratory"));
-    EXPECT_EQ(d[6]["coins"], 200);
-    for (std::size_t i : {7u, 8u}) {
+    ASSERT_TRUE(d[14].contains("cells"));
+    EXPECT_EQ(d[14]["cells"].size(), 32u);
+    for (const Json& c : d[14]["cells"]) EXPECT_EQ(c["stage"], 0);
+    EXPECT_FALSE(d[15].contains("cells"));
+    EXPECT_FALSE(d[15].contains("laboratory"));
+    EXPECT_EQ(d[15]["coins"], 400);
+    for (std::size_t i : {16u, 17u}) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(d[i]["coins"], 400);
-        EXPECT_EQ(d[i]["unlockedFormulas"], withKitten);
+        EXPECT_EQ(d[i]["coins"], 600);
+        EXPECT_EQ(d[i]["unlockedFormulas"], withChick);
         ASSERT_EQ(d[i]["animals"].size(), 2u);
-        EXPECT_EQ(d[i]["animals"][1]["formula"], "formula.kitten");
+        EXPECT_EQ(d[i]["animals"][1]["formula"], "formula.chick");
         EXPECT_EQ(d[i]["animals"][1]["nest"], "nest.daycare.2");
         EXPECT_EQ(d[i]["animals"][1]["stage"], 0);
     }
+    EXPECT_EQ(d[17]["openScreens"].back(), "PanelMainMenu") << "every launch begins on the menu";
 }
 
 TEST(ScenarioEndToEnd, TheLabsVideosGoThroughTheRealPromptAndPayOnlyWhenWatched) {
@@ -423,11 +469,11 @@ TEST(ScenarioEndToEnd, TheLabsVideosGoThroughTheRealPromptAndPayOnlyWhenWatched)
         return sources;
     };
     // Closed before its end: skipped, and the legendary formula stays locked.
-    EXPECT_EQ(d[0]["unlockedFormulas"], Json::array({"formula.bunny", "formula.chick"}));
+    EXPECT_EQ(d[0]["unlockedFormulas"], Json::array({"formula.bunny"}));
     EXPECT_EQ(d[0]["messages"], Json::array({"Video skipped. Watch a\nwhole video to\nget reward."}));
     EXPECT_TRUE(rewarded(d[0]).empty());
     // Watched: unlocked and opened in the laboratory.
-    EXPECT_EQ(d[1]["unlockedFormulas"], Json::array({"formula.bunny", "formula.chick", "formula.unicorn"}));
+    EXPECT_EQ(d[1]["unlockedFormulas"], Json::array({"formula.bunny", "formula.unicorn"}));
     EXPECT_EQ(d[1]["laboratory"]["formula"], "formula.unicorn");
     EXPECT_EQ(rewarded(d[1]), std::vector<std::string>{"discover_legendary_formula"});
     // The mix skipped, and all the cells dropped at once.
@@ -719,7 +765,7 @@ TEST(ScenarioEndToEnd, ANewGameFromTheMainMenuGrowsASecondAnimalAndMergesItIntoA
     const Json& shopped = run.dumps[3];
     EXPECT_EQ(shopped["coins"], 550) << "200 for the egg, 500 on the first day, 150 for the cactus";
     EXPECT_EQ(shopped["dailyReward"]["day"], 2);
-    EXPECT_EQ(kinds(shopped), (std::vector<std::pair<std::string, int>>{{"formula.bunny", 0}, {"formula.kitten", 4}}));
+    EXPECT_EQ(kinds(shopped), (std::vector<std::pair<std::string, int>>{{"formula.bunny", 0}, {"formula.chick", 4}}));
     EXPECT_TRUE(has(shopped, Json::array({"coins_spent", {{"sink", "Cactus"}, {"amount", 150}}})));
 
     const Json& book = run.dumps[4];
@@ -727,7 +773,9 @@ TEST(ScenarioEndToEnd, ANewGameFromTheMainMenuGrowsASecondAnimalAndMergesItIntoA
     ASSERT_EQ(book["petBook"]["kinds"].size(), 4u) << "the daycare's kinds";
     EXPECT_EQ(book["petBook"]["tab"], 0);
     EXPECT_EQ(book["petBook"]["kinds"][0], (Json{{"formula", "formula.bunny"}, {"owned", 1}, {"stage", 0}}));
-    EXPECT_EQ(book["petBook"]["kinds"][1]["stage"], nullptr);
+    EXPECT_EQ(book["petBook"]["kinds"][1], (Json{{"formula", "formula.chick"}, {"owned", 1}, {"stage", 4}}))
+        << "the second day's gift";
+    EXPECT_EQ(book["petBook"]["kinds"][2]["stage"], nullptr);
     bool mergeButton = false;
     for (const Json& b : book["buttons"])
         mergeButton = mergeButton || b == "Canvas/PanelHouse/PanelPetBook/Content/Rows/formula.bunny/MergeButton";
@@ -742,7 +790,7 @@ TEST(ScenarioEndToEnd, ANewGameFromTheMainMenuGrowsASecondAnimalAndMergesItIntoA
     const Json& merged = run.dumps[6];
     EXPECT_EQ(merged["coins"], 50);
     EXPECT_EQ(merged["energy"], 15);
-    EXPECT_EQ(kinds(merged), (std::vector<std::pair<std::string, int>>{{"formula.bunny", 4}, {"formula.kitten", 4}}));
+    EXPECT_EQ(kinds(merged), (std::vector<std::pair<std::string, int>>{{"formula.bunny", 4}, {"formula.chick", 4}}));
     EXPECT_EQ(merged["analytics"], Json::parse(R"([["coins_spent", {"sink": "merge_animals", "amount": 500}],
         ["energy_spent", {"sink": "merge_animals", "amount": 5}], ["animal_merged", {"name": "Bunny"}]])"));
     EXPECT_EQ(merged["openScreens"].back(), "PanelPetBookCollect");

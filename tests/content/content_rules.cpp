@@ -102,15 +102,22 @@ void CheckRecipe(Report& report, const std::string& where, const game::GrowFormu
     if (!fresh) report.Add(where, "has the same features as " + it->second);
 }
 
-void CheckUnlockData(Report& report, const std::string& where, const game::GrowFormula& formula) {
+// The first formula to discover is won on the guided first board, which lays out five kinds of
+// its own: it may name a kind that only that board lays out (none on a random board).
+void CheckUnlockData(Report& report, const std::string& where, const game::GrowFormula& formula, bool guided) {
     const auto& unlock = formula.UnlockData;
-    if (unlock.size() < 2 || unlock.size() > 4) {
-        report.Add(where, "UnlockData has " + std::to_string(unlock.size()) + " piece kinds, needs 2..4");
+    const std::size_t most = guided ? 5 : 4;
+    if (unlock.size() < 2 || unlock.size() > most) {
+        report.Add(where, "UnlockData has " + std::to_string(unlock.size()) + " piece kinds, needs 2.." +
+                              std::to_string(most));
     }
     for (std::size_t i = 0; i < unlock.size(); ++i) {
         std::string at = where + " UnlockData[" + std::to_string(i) + "]";
-        CheckRange(report, at, "countToSpawn", unlock[i].countToSpawn, 3, 9);
-        if (unlock[i].elementType == unlock[i].produces) report.Add(at, "produces its own elementType");
+        if (!guided || unlock[i].countToSpawn != 0)
+            CheckRange(report, at, "countToSpawn", unlock[i].countToSpawn, 3, 9);
+        // Recipes merged discover the formula: what they would produce is never made.
+        if (unlock[i].elementType == unlock[i].produces && unlock[i].elementType != game::NewFormulaElementType::Recipe)
+            report.Add(at, "produces its own elementType");
     }
 }
 
@@ -275,6 +282,7 @@ Problems CheckCatalogue(const game::AllFormulasContainer& catalogue) {
     std::map<std::multiset<int>, std::string> recipes;
     std::array<int, kRarities> perRarity{};
     FormulaRarity previousRarity = FormulaRarity::Common;
+    bool firstToDiscover = false;
     for (std::size_t i = 0; i < catalogue.formulas.size(); ++i) {
         const game::GrowFormula& formula = catalogue.formulas[i];
         std::string where = formula.UniqueId.empty() ? "formula #" + std::to_string(i) : formula.UniqueId;
@@ -299,16 +307,17 @@ Problems CheckCatalogue(const game::AllFormulasContainer& catalogue) {
         CheckRange(report, where, "NeedsFullfillTime", formula.NeedsFullfillTime, 20, 60);
         CheckRange(report, where, "NextNeedTime", formula.NextNeedTime, 30, 60);
 
-        // A new player starts with the first two commons and unlocks everything else.
-        bool expected = i < 2;
+        // A new player starts with the first formula, the one the first mix grows, and discovers
+        // the next common one on the guided first board.
+        bool expected = i == 0;
         if (formula.UnlockedByDefault != expected) {
-            report.Add(where, expected ? "must be unlocked by default (one of the first two formulas)"
-                                       : "must not be unlocked by default (only the first two formulas are)");
+            report.Add(where, expected ? "must be unlocked by default (the first formula)"
+                                       : "must not be unlocked by default (only the first formula is)");
         }
-        if (expected && formula.Rarity != FormulaRarity::Common)
-            report.Add(where, "formulas unlocked by default must be Common");
+        const bool guided = !firstToDiscover && !formula.UnlockedByDefault && formula.Rarity == FormulaRarity::Common;
+        if (guided) firstToDiscover = true;
 
-        CheckUnlockData(report, where, formula);
+        CheckUnlockData(report, where, formula, guided);
         CheckAnimalTemplate(report, where, formula);
     }
     for (int r = 0; r < kRarities; ++r) {

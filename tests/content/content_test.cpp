@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/lab/lab_content_checks.h"
 #include "game/world/effect_names.h"
 #include "tests/content/content_rules.h"
 
@@ -70,6 +71,12 @@ private:
 };
 
 TEST_F(ShippedContent, CatalogueMeetsTheGamesRules) { EXPECT_THAT(CheckCatalogue(content.catalogue), IsEmpty()); }
+
+// The checks the game itself runs at start, which log an error for each problem: the guided first
+// board's kinds, boards that can be solved.
+TEST_F(ShippedContent, CatalogueMeetsTheLaboratorysRules) {
+    EXPECT_THAT(game::CheckLabContent(content.catalogue), IsEmpty());
+}
 
 TEST_F(ShippedContent, RoomsMeetTheGamesRules) { EXPECT_THAT(CheckRooms(content), IsEmpty()); }
 
@@ -178,9 +185,9 @@ const Fault kFaults[] = {
      "listed after a rarer formula"},
     {"TooFewLegendaries", false, [](json& c) { c["formulas"].erase(c["formulas"].size() - 1); },
      "3 Legendary formulas"},
-    {"ThirdFormulaUnlocked", false, [](json& c) { Formula(c, 2)["UnlockedByDefault"] = true; },
+    {"SecondFormulaUnlocked", false, [](json& c) { Formula(c, 1)["UnlockedByDefault"] = true; },
      "must not be unlocked by default"},
-    {"SecondFormulaLocked", false, [](json& c) { Formula(c, 1)["UnlockedByDefault"] = false; },
+    {"FirstFormulaLocked", false, [](json& c) { Formula(c, 0)["UnlockedByDefault"] = false; },
      "must be unlocked by default"},
     {"SlowCommonHatch", false, [](json& c) { Formula(c, 0)["TimeBeforeHatch"] = 300; }, "TimeBeforeHatch 300"},
     {"LongNeed", false, [](json& c) { Formula(c, 0)["NeedsFullfillTime"] = 180; }, "NeedsFullfillTime 180"},
@@ -194,6 +201,9 @@ const Fault kFaults[] = {
      "produces its own elementType"},
     {"TooManyPiecesToSpawn", false, [](json& c) { Formula(c, 0)["UnlockData"][0]["countToSpawn"] = 12; },
      "countToSpawn 12"},
+    // Only the guided first board may name a kind it alone lays out.
+    {"NoPiecesOfAKindOnARandomBoard", false, [](json& c) { Formula(c, 2)["UnlockData"][0]["countToSpawn"] = 0; },
+     "countToSpawn 0"},
     {"OnePieceKind", false, [](json& c) { Formula(c, 0)["UnlockData"].erase(1); }, "needs 2..4"},
     {"NoEggPicture", false, [](json& c) { Formula(c, 0)["AnimalTemplate"].erase("egg"); },
      "$.formulas[0].AnimalTemplate.egg: missing"},

@@ -40,6 +40,11 @@ TEST(LabContentChecksTest, PlayableContentHasNoProblemsAndEachFaultIsNamed) {
                                                        {T::Music, T::Agi, 0},
                                                        {T::Agi, T::Candy, 0}})},
          1},
+        // Every discovery would be a random board: the guided first one never shows.
+        {"two formulas unlocked by default",
+         {Formula("a", {F::Agile}, true, {}), Formula("b", {F::Love}, true, kPlayable),
+          Formula("c", {F::Charisma}, false, kPlayable)},
+         1},
         // Five pieces merge into one recipe, which alone unlocks nothing.
         {"a board that cannot be solved",
          {Formula("a", {F::Agile}, true, {}), Formula("b", {F::Love}, false,
