@@ -69,7 +69,7 @@ std::optional<SavedHouse> Relaunch(Mode mode, const fs::path& folder) {
 }
 
 // The helper process: continues from the saved game and saves in a loop until it is killed,
-// telling the parent through `ready` once it is under way.
+// telling the parent through `ready` once it is under way and again after every save.
 [[noreturn]] void SaveForever(Mode mode, const fs::path& folder, int ready) {
     auto settings = platform::SqliteStoredSettings::Open(folder / platform::SqliteStoredSettings::kFileName);
     if (!settings) ::_exit(3);
@@ -79,8 +79,10 @@ std::optional<SavedHouse> Relaunch(Mode mode, const fs::path& folder) {
     if (!loaded) ::_exit(4);
     const char byte = 1;
     if (::write(ready, &byte, 1) != 1) ::_exit(5);
-    for (int n = loaded->coins + 1;; ++n)
+    for (int n = loaded->coins + 1;; ++n) {
         if (!file.Save(Generation(n))) ::_exit(6);
+        (void)!::write(ready, &byte, 1);
+    }
 }
 
 class SaveCrashTest : public ::testing::TestWithParam<Mode> {};
@@ -122,12 +124,16 @@ TEST_P(SaveCrashTest, AKillAtAnyMomentOfASaveLeavesAGameThatLoads) {
         }
         ::close(pipe[1]);
         char byte = 0;
-        const bool started = ::read(pipe[0], &byte, 1) == 1;
-        ::close(pipe[0]);
+        bool started = ::read(pipe[0], &byte, 1) == 1;
+        // Every other kill waits for one save to end first: a loaded machine slows the helper
+        // more than the delays measured here, and kills must still land after saves, not only
+        // inside the first one.
+        if (started && kill % 2 == 1) started = ::read(pipe[0], &byte, 1) == 1;
         if (started) std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::close(pipe[0]);
         ASSERT_TRUE(started && WIFSIGNALED(status)) << "the helper stopped by itself, status " << status;
 
         auto game = Relaunch(GetParam(), folder);
