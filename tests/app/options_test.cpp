@@ -26,8 +26,8 @@ TEST(OptionsTest, ScreenSizeGivesTheWholeScreenAsSafeArea) {
 }
 
 TEST(OptionsTest, BadScreenSizeIsOneLine) {
-    for (const char* bad : {"1536", "x2048", "1536x", "1536x2048x3", "-10x200", "99x2000", "1080x9000", "12ax400",
-                            "1080 x1920", ""}) {
+    for (const char* bad :
+         {"1536", "x2048", "1536x", "1536x2048x3", "-10x200", "99x2000", "1080x9000", "12ax400", "1080 x1920", ""}) {
         std::string error;
         EXPECT_FALSE(Parse({"--screen", bad}, error)) << bad;
         EXPECT_NE(error.find("--screen: expected WIDTHxHEIGHT"), std::string::npos) << bad << ": " << error;
