@@ -265,7 +265,7 @@ def growing_screen():
                 button("RateButton", (380, -470), (150, 150), PINK, None, "fx_star")], active=False),
             text("BaseRewardText", "200", (30, 60), (300, 110), 80),
             icon("BaseRewardCoin", "fx_coin", (-110, 60), 90),
-            button("CollectButton", (-220, 580), (360, 190), GREEN, "Collect", "fx_coin", font=60),
+            button("CollectButton", (-220, 580), (360, 190), GREEN, "Collect", "fx_coin", font=50),
             button("MultiplyButton", (220, 580), (360, 190), ORANGE, "x2", "ui_video")]), (1080, 1560)),
         node("Confetti", [rect((0, -400), (900, 300))], active=False)], active=False)
     kids = [
