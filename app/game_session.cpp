@@ -71,6 +71,7 @@ GameSession::GameSession(game::GameContent content, const SessionOptions& option
     engine::EngineOptions eo;
     eo.seed = options.seed;
     eo.utcStart = options.utcStart;
+    if (options.screen) eo.screen = *options.screen;
     _engine = std::make_unique<engine::Engine>(eo);
     // Skeleton documents are content files, named by their path inside the content folder.
     _engine->Skeletons().SetContentReader([directory = _content.directory](const std::string& path) {

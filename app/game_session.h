@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "ads/views/simulated_ad_module.h"
@@ -52,6 +53,8 @@ struct SessionOptions {
     // Every rewarded video goes to a recording policy that tests complete or skip by hand, instead of
     // the simulated networks' prompt.
     bool recordedAds = false;
+    // The screen's size and safe area; nothing: the engine's default.
+    std::optional<engine::Screen> screen;
 };
 
 // One running game: the engine, the content, the services the game talks to and the game scene.

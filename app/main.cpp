@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
     so.dataDir = dataDir->string();
     so.saveFile = options->saveFile;
     so.startInHouse = options->startInHouse;
+    so.screen = options->screen;
     so.analyticsFile = !options->headless;
     so.adsFill = options->adsFill;
     so.adsReward = options->adsReward;

@@ -27,6 +27,8 @@ const char* UsageText() {
            "  --ads-reward WHEN      a watched video's reward comes: on-close (default), never, or\n"
            "                         late:MS (MS milliseconds after the close)\n"
            "  --start-in-house       no main menu: every launch starts in the house\n"
+           "  --screen WxH           the screen's size in pixels, e.g. 1536x2048 for a 3:4 tablet\n"
+           "                         (default 414x896, a tall phone); the desktop window too\n"
            "  --help                 show this text\n";
 }
 
@@ -49,6 +51,26 @@ std::optional<double> ParseRewardDelayMilliseconds(const std::string& text) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
     if (ec != std::errc() || p != text.data() + text.size() || ms < 0 || ms > 3600 * 1000) return std::nullopt;
     return ms / 1000.0;
+}
+
+std::optional<engine::Screen> ParseScreenSize(const std::string& text) {
+    constexpr int kSmallest = 100, kLargest = 8192;
+    const auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    int size[2] = {0, 0};
+    const std::string_view parts[2] = {std::string_view(text).substr(0, x), std::string_view(text).substr(x + 1)};
+    for (int i = 0; i < 2; ++i) {
+        const auto& part = parts[i];
+        auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), size[i]);
+        if (part.empty() || ec != std::errc() || p != part.data() + part.size() || size[i] < kSmallest ||
+            size[i] > kLargest)
+            return std::nullopt;
+    }
+    engine::Screen screen;
+    screen.width = size[0];
+    screen.height = size[1];
+    screen.safeArea = {0, 0, size[0], size[1]};
+    return screen;
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
@@ -99,6 +121,13 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
             o.timing = true;
         } else if (a == "--start-in-house") {
             o.startInHouse = true;
+        } else if (a == "--screen") {
+            auto v = value("--screen");
+            if (!v) return std::nullopt;
+            if (!(o.screen = ParseScreenSize(*v))) {
+                error = "--screen: expected WIDTHxHEIGHT in pixels, each 100 to 8192, got " + *v;
+                return std::nullopt;
+            }
         } else if (a == "--save-file") {
             o.saveFile = true;
         } else if (a == "--ads-fill") {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/screen.h"
 #include "platform/ads/simulated_network.h"
 
 namespace app {
@@ -28,6 +29,8 @@ struct Options {
     platform::ads::RewardTiming adsReward = platform::ads::RewardTiming::OnClose;
     double adsRewardDelaySeconds = 0;
     bool startInHouse = false;  // no main menu: every launch starts in the house
+    // The screen's size in pixels, all of it safe (default: the engine's own, a tall phone).
+    std::optional<engine::Screen> screen;
     bool help = false;
 };
 
@@ -36,6 +39,8 @@ std::optional<platform::ads::FillMode> ParseAdsFill(const std::string& text);
 // "on-close", "never", or "late" with a delay in milliseconds (0 to an hour).
 std::optional<platform::ads::RewardTiming> ParseAdsReward(const std::string& text);
 std::optional<double> ParseRewardDelayMilliseconds(const std::string& text);
+// "WIDTHxHEIGHT" in pixels, each 100 to 8192.
+std::optional<engine::Screen> ParseScreenSize(const std::string& text);
 
 // Parses the command line; on a bad argument returns nothing and says why.
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);

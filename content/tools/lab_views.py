@@ -60,6 +60,14 @@ def arrow(name, pos, active=False):
                 active=active)
 
 
+def fit(n, size):
+    """Shrinks the node uniformly where its parent has less room than `size` (a short, tablet canvas)."""
+    for c in n["components"]:
+        if c["type"] == "RectTransform":
+            c["fitSize"] = list(size)
+    return n
+
+
 def dim():
     return node("Dim", [stretched(), {"type": "UIImage", "color": [0.16, 0.12, 0.22, 0.45]}])
 
@@ -122,7 +130,8 @@ def formula_book():
             text("Text", "", (0, -60), (820, 300), 64),
             button("OkButton", (0, 190), (300, 170), GREEN, "OK")])], active=False)
     return node("PanelFormula", [stretched()], [
-        dim(), node("Content", [rect((0, 0), (1000, 1560)), panel_box()], content), message], active=False)
+        dim(), fit(node("Content", [rect((0, 0), (1000, 1560)), panel_box()], content), (1080, 1620)), message],
+                active=False)
 
 
 def discovery_board():
@@ -230,7 +239,9 @@ def laboratory():
                 button("GrowEggButton", (0, 200), (480, 190), GREEN, "Grow!", font=100)])], active=False),
         tutorial_page("PetRecipeTutorial", "Pour the colours\nin the recipe's order!"),
         tutorial_page("DiscoverMorePetsTutorial", "Find new recipes\nin the book!")]
-    return node("PanelLaboratory", [stretched()], kids, active=False)
+    # The recipe card to the buttons below take 1800 canvas pixels: on a shorter canvas (a tablet's)
+    # the whole laboratory shrinks to fit, its back and dims still covering the screen.
+    return fit(node("PanelLaboratory", [stretched()], kids, active=False), (1080, 1860))
 
 
 def growing_screen():
@@ -243,7 +254,7 @@ def growing_screen():
     wheel.append(icon("WheelCoin", "fx_coin", (-130, 130), 90))
     presentation = node("Presentation", [stretched()], [
         dim(),
-        node("Box", [rect((0, 0), (960, 1500)), panel_box()], [
+        fit(node("Box", [rect((0, 0), (960, 1500)), panel_box()], [
             text("Title", "", (0, -620), (900, 140), 90),
             node("GrowAnimation", [rect((0, -240), (480, 480)),
                                    {"type": "UIImage", "shape": "Ellipse", "color": [1, 0.9, 0.55, 1],
@@ -254,8 +265,8 @@ def growing_screen():
                 button("RateButton", (380, -470), (150, 150), PINK, None, "fx_star")], active=False),
             text("BaseRewardText", "200", (30, 60), (300, 110), 80),
             icon("BaseRewardCoin", "fx_coin", (-110, 60), 90),
-            button("CollectButton", (-220, 580), (360, 190), GREEN, "Collect", "fx_coin", font=60),
-            button("MultiplyButton", (220, 580), (360, 190), ORANGE, "x2", "ui_video")]),
+            button("CollectButton", (-220, 580), (360, 190), GREEN, "Collect", "fx_coin", font=50),
+            button("MultiplyButton", (220, 580), (360, 190), ORANGE, "x2", "ui_video")]), (1080, 1560)),
         node("Confetti", [rect((0, -400), (900, 300))], active=False)], active=False)
     kids = [
         # The top bar shows what to do without words: two of a kind make the next one. It keeps to

@@ -72,6 +72,14 @@ def button(name, pos, size, image=None, color=None, label=None, label_size=60, c
     return node(name, comps, ch)
 
 
+def fit(n, size):
+    """Shrinks the node uniformly where its parent has less room than `size` (a short, tablet canvas)."""
+    for c in n["components"]:
+        if c["type"] == "RectTransform":
+            c["fitSize"] = list(size)
+    return n
+
+
 def dim(alpha=0.45):
     return node("Dim", [stretch(), img(color=[0.16, 0.12, 0.22, alpha])])
 
@@ -129,9 +137,10 @@ def book():
     rows = node("Rows", [rt((0, 80), (940, 1360)),
                          {"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter"}])
     # A little low, so the raised tab stays clear of the counters.
-    return node("PanelPetBook", [stretch()], [dim(), node("Content", [rt((0, 60), (1000, 1600)),
-                                                                      img(color=[0.99, 0.93, 0.75, 1], radius=90, outline=INK, ow=12)], [
-        node("Title", [rt((0, -700), (700, 110)), txt("Pet book", 80, INK)]), rows] + tabs + [close((420, -720))])])
+    # On a short canvas the whole card, raised tab included, shrinks to fit.
+    return node("PanelPetBook", [stretch()], [dim(), fit(node("Content", [rt((0, 60), (1000, 1600)),
+                                                                          img(color=[0.99, 0.93, 0.75, 1], radius=90, outline=INK, ow=12)], [
+        node("Title", [rt((0, -700), (700, 110)), txt("Pet book", 80, INK)]), rows] + tabs + [close((420, -720))]), (1080, 1760))])
 
 
 def second_animal():

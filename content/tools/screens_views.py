@@ -32,6 +32,12 @@ def button(name,pos,size,image=None,color=None,label=None,labelSize=60,amin=(0.5
     ch=list(children or [])
     if label: ch.append(node("Label",[stretch(),txt(label,labelSize,[1,1,1,1])]))
     return node(name,comps,ch)
+def fit(n, size):
+    """Shrinks the node uniformly where its parent has less room than `size` (a short, tablet canvas)."""
+    for c in n["components"]:
+        if c["type"] == "RectTransform":
+            c["fitSize"] = list(size)
+    return n
 def dim(): return node("Dim",[stretch(),img(color=[0.16,0.12,0.22,0.45])])
 def card(size,children,color=CREAM):
     return node("Content",[rt((0,0),size),img(color=color,radius=90,outline=INK,ow=12)],children)
@@ -68,10 +74,10 @@ def shop_views():
             node("Video",[rt((-250,0),(150,150)),img("ui_video",ray=False)]),
             node("Text",[rt((70,0),(480,200)),txt("Get 1 RANDOM\nitem for FREE",54,[1,1,1,1])])]),
         node("NewItem",[rt((300,-110),(110,110)),img("ui_exclamation",ray=False)])])
-    shop=node("PanelShop",[stretch()],[dim(),node("Content",[rt((0,0),(860,1400)),img(color=[0.85,0.95,1,1],radius=90,outline=INK,ow=12)],[
+    shop=node("PanelShop",[stretch()],[dim(),fit(node("Content",[rt((0,0),(860,1400)),img(color=[0.85,0.95,1,1],radius=90,outline=INK,ow=12)],[
         node("Title",[rt((0,-600),(700,120)),txt("Shop",84,INK)]),
         node("Items",[stretch()]),
-        button("CloseButton",(380,-640),(170,170),image="ui_close")])])
+        button("CloseButton",(380,-640),(170,170),image="ui_close")]),(1080,1500))])
     got=node("PanelShopGotItems",[stretch()],[dim(),card((820,640),[
         node("Message",[rt((0,-190),(700,120)),txt("Unlocked 1 item",70,INK)])]+[
         node("Icon%d"%(i+1),[rt(((i-1)*230,40),(200,200)),img("item_cactus",ray=False)]) for i in range(3)]+[

@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -15,6 +17,13 @@ Rect RectTransform::ComputeRect(const Rect& parent) const {
     const core::Vec2 reference{lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
     const core::Vec2 at = reference + anchoredPosition;
     return {at.x - size.x * pivot.x, at.y - size.y * pivot.y, size.x, size.y};
+}
+
+float RectTransform::FitScale(core::Vec2 parentSize) const {
+    float scale = 1;
+    if (fitSize.x > 0 && parentSize.x > 0) scale = std::min(scale, parentSize.x / fitSize.x);
+    if (fitSize.y > 0 && parentSize.y > 0) scale = std::min(scale, parentSize.y / fitSize.y);
+    return scale;
 }
 
 Rect RectTransform::CanvasRect() const {

@@ -17,6 +17,7 @@ struct RectTransformDef {
     core::Vec2 pivot{0.5f, 0.5f};
     core::Vec2 anchoredPosition;     // of the pivot from the anchors' reference point
     core::Vec2 sizeDelta{100, 100};  // the size beyond what the anchors span
+    core::Vec2 fitSize;              // see RectTransform::fitSize; 0 on an axis: no limit there
 };
 
 // The place of a screen-interface object in its parent's rectangle, in canvas pixels. The
@@ -30,13 +31,22 @@ public:
           anchorMax(def.anchorMax),
           pivot(def.pivot),
           anchoredPosition(def.anchoredPosition),
-          sizeDelta(def.sizeDelta) {}
+          sizeDelta(def.sizeDelta),
+          fitSize(def.fitSize) {}
 
     core::Vec2 anchorMin{0.5f, 0.5f};
     core::Vec2 anchorMax{0.5f, 0.5f};
     core::Vec2 pivot{0.5f, 0.5f};
     core::Vec2 anchoredPosition;
     core::Vec2 sizeDelta{100, 100};
+    // The room the object needs, in canvas pixels. In a parent smaller than this on either axis,
+    // the object is laid out in the parent enlarged by the shortfall and the whole is shrunk
+    // uniformly about the parent's centre: a dialog stays whole on a short (tablet) canvas, and a
+    // stretched screen still covers its parent. In a parent large enough nothing changes.
+    core::Vec2 fitSize;
+
+    // The uniform shrink `fitSize` asks for in a parent of `parentSize`: 1 when it fits.
+    float FitScale(core::Vec2 parentSize) const;
 
     // Stretches over the whole parent.
     void Stretch() {

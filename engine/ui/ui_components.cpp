@@ -24,7 +24,8 @@ core::Result<RectTransformDef> ReadRectTransform(const Json& json) {
         .Read("anchorMax", def.anchorMax)
         .Read("pivot", def.pivot)
         .Read("anchoredPosition", def.anchoredPosition)
-        .Read("sizeDelta", def.sizeDelta);
+        .Read("sizeDelta", def.sizeDelta)
+        .Read("fitSize", def.fitSize);
     return fields.Done(def);
 }
 

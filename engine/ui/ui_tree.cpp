@@ -80,12 +80,24 @@ UIPlacement PlaceChild(const UIPlacement& inherited, const SceneObject& child, c
         p.rect = *arranged;
     else if (parts.rect)
         p.rect = parts.rect->ComputeRect(inherited.rect);
+    UIMap up = inherited.toScreen;
+    if (parts.rect && !arranged && !Enabled(parts.safeArea)) {
+        // Too little room: laid out in the parent grown by 1/fit about its centre, q -> C + (q - C) * fit
+        // brings it back inside.
+        const Rect& parent = inherited.rect;
+        if (const float fit = parts.rect->FitScale(parent.Size()); fit < 1) {
+            const core::Vec2 c = parent.Center();
+            const core::Vec2 grown = parent.Size() * (1 / fit);
+            p.rect = parts.rect->ComputeRect({c.x - grown.x / 2, c.y - grown.y / 2, grown.x, grown.y});
+            up.offset = up.Apply(c * (1 - fit));
+            up.scale = up.scale * fit;
+        }
+    }
     if (Enabled(parts.layout) && parts.layout->fitContent) p.rect = parts.layout->Fit(p.rect, pivot);
     // Its own scale turns about its pivot: p -> P + (p - P) * s, then the parent's map.
     const core::Vec3 s3 = child.LocalScale();
     const core::Vec2 s{s3.x, s3.y};
     const core::Vec2 at = p.rect.PointAt(pivot);
-    const UIMap& up = inherited.toScreen;
     p.toScreen.scale = {up.scale.x * s.x, up.scale.y * s.y};
     const core::Vec2 image = up.Apply(at);
     p.toScreen.offset = {image.x - p.toScreen.scale.x * at.x, image.y - p.toScreen.scale.y * at.y};

@@ -1,5 +1,7 @@
 #include "game/screens/panel_daily_reward.h"
 
+#include <algorithm>
+
 #include "core/log.h"
 #include "core/tasks/timers.h"
 #include "engine/animation/animator.h"
@@ -51,7 +53,9 @@ void PanelDailyReward::Awake() {
         PlaySound(SoundType::GenericMenuButton1);
     });
     if (engine::SceneObject* c = content.Get()) {
-        const float scale = GetEngine().GetScreen().Aspect() / 0.625f;
+        // Smaller on a tall phone; never above 1, where the card and its close button would leave
+        // a wide (tablet) screen.
+        const float scale = std::min(GetEngine().GetScreen().Aspect() / 0.625f, 1.0f);
         c->SetLocalScale({scale, scale, 1});
     }
     _giftStates.assign(giftButtons.size(), kNotAvailable);

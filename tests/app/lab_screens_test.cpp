@@ -23,8 +23,11 @@
 #include "game/lab/panel_grow.h"
 #include "game/lab/panel_laboratory.h"
 #include "game/lab/panel_new_formula.h"
+#include "game/screens/panel_daily_reward.h"
 #include "game/screens/panel_not_enough_currency.h"
+#include "game/screens/panel_pet_book.h"
 #include "game/screens/panel_rate_us.h"
+#include "game/screens/panel_shop.h"
 #include "game/screens/sound_manager.h"
 #include "game/world/game_content.h"
 #include "game/world/growing_animal.h"
@@ -479,6 +482,86 @@ TEST_F(LabScreens, TheBoardIsDrawnLargerOnAWiderScreenAsFarAsTheCanvasAllows) {
         const auto placement = engine::PlacementOf(board.Object());
         ASSERT_TRUE(placement);
         EXPECT_LE(1400 * board.PanelScale(), placement->rect.height) << "the board fits its canvas";
+    }
+}
+
+// The sizes a screen must fit: a 3:4 tablet, a 9:16 and a 9:19.5 phone.
+constexpr struct { int width, height; } kScreenSizes[] = {{1536, 2048}, {1080, 1920}, {1080, 2340}};
+
+// Each object inside the screen, and large enough for a small finger (48 dp is at least 110
+// canvas pixels on the narrowest phone).
+void ExpectOnScreen(const engine::Screen& screen, const engine::SceneObject& root,
+                    std::initializer_list<const char*> paths) {
+    for (const char* path : paths) {
+        const engine::SceneObject* o = root.Find(path);
+        ASSERT_TRUE(o) << path;
+        const auto placement = engine::PlacementOf(*o);
+        ASSERT_TRUE(placement) << path << " is not shown";
+        const engine::Rect r = placement->ScreenRect();
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= screen.width + 0.5f &&
+                    r.y + r.height <= screen.height + 0.5f)
+            << path << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        EXPECT_GE(std::min(r.width, r.height), 0.09f * screen.width) << path;
+    }
+}
+
+// Every part of the laboratory, the formula book and the egg's presentation that a child must see
+// or press lies inside the screen at each size.
+TEST_F(LabScreens, TheLabAndTheFormulaBookStayOnTheScreenOnTabletsAndTallPhones) {
+    for (const auto& size : kScreenSizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        engine::Screen& screen = session->Engine().GetScreen();
+        screen = {size.width, size.height, {0, 0, size.width, size.height}};
+        session->Restart();
+        Advance(0.1);
+        auto& book = Find<game::PanelFormula>();
+        book.Show(game::FormulaRarity::Common);
+        Advance(1);
+        ExpectOnScreen(screen, book.Object(),
+                       {"Content/CommonButton", "Content/SelectedFormula", "Content/GrowNowButton",
+                        "Content/DiscoverCommonButton", "Content/CloseButton"});
+        auto& lab = Find<game::PanelLaboratory>();
+        lab.SetSelectedFormula(Formula("formula.kitten"));
+        lab.Show();
+        Advance(1);
+        ExpectOnScreen(screen, lab.Object(),
+                       {"SelectedFormula", "Bottles/Bottle0", "Bottles/Bottle3", "MixBottle", "FeatureButton0",
+                        "FeatureButton3", "DaycareButton", "GrowCellsButton"});
+        auto& grow = Presenting();
+        Advance(3);
+        ExpectOnScreen(screen, grow.Object(),
+                       {"Presentation/Box/Title", "Presentation/Box/EggContainer", "Presentation/Box/CollectButton",
+                        "Presentation/Box/MultiplyButton", "BottomBar/BottleButton", "TopBar/HintCellNext"});
+    }
+}
+
+// The house screen's dialogs, the same way.
+TEST_F(LabScreens, TheHouseDialogsStayOnTheScreenOnTabletsAndTallPhones) {
+    for (const auto& size : kScreenSizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        engine::Screen& screen = session->Engine().GetScreen();
+        screen = {size.width, size.height, {0, 0, size.width, size.height}};
+        session->Restart();
+        House().AddAnimal(Formula("formula.bunny"), true);
+        Advance(1);
+        auto& petBook = Find<game::PanelPetBook>();
+        petBook.Show();
+        Advance(1);
+        ExpectOnScreen(screen, petBook.Object(),
+                       {"Content/CommonTab", "Content/LegendaryTab", "Content/CloseButton",
+                        "Content/Rows/formula.bunny/MergeButton", "Content/Rows/formula.puppy/MergeButton"});
+        petBook.Close();
+        auto& shop = Find<game::PanelShop>();
+        shop.Show();
+        Advance(1);
+        ExpectOnScreen(screen, shop.Object(), {"Content/Title", "Content/CloseButton"});
+        shop.Hide();
+        auto& daily = Find<game::PanelDailyReward>();
+        daily.Show();
+        Advance(1);
+        ExpectOnScreen(
+            screen, daily.Object(),
+            {"Content/Card/Gift1", "Content/Card/Gift6", "Content/Card/TapToCollect", "Content/Card/CloseButton"});
     }
 }
 

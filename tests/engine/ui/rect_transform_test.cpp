@@ -20,20 +20,22 @@ TEST(RectTransformMaths, AnchorsPivotPositionAndSizeGiveTheRect) {
         Rect expected;
     };
     const Case cases[] = {
-        {"centred, fixed size", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}}, {250, 325, 100, 50}},
+        {"centred, fixed size", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {}}, {250, 325, 100, 50}},
         {"top-left corner, pivot top-left, moved in",
-         {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}},
+         {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {}},
          {110, 220, 100, 50}},
         {"bottom-right corner, pivot bottom-right, moved up and left",
-         {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}},
+         {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {}},
          {390, 430, 100, 50}},
-        {"stretched over the parent", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, parent},
-        {"stretched with a 20 pixel margin", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}}, {120, 220, 360, 260}},
+        {"stretched over the parent", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {}}, parent},
+        {"stretched with a 20 pixel margin",
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, {}},
+         {120, 220, 360, 260}},
         {"a bottom bar: stretched across, 80 high on the bottom edge",
-         {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}},
+         {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}, {}},
          {100, 420, 400, 80}},
         {"the right half, pivot off-centre moves it by the position only",
-         {{0.5f, 0}, {1, 1}, {0, 0}, {5, 0}, {0, 0}},
+         {{0.5f, 0}, {1, 1}, {0, 0}, {5, 0}, {0, 0}, {}},
          {305, 200, 200, 300}},
     };
     for (const Case& c : cases) {
@@ -75,6 +77,47 @@ TEST_F(UIFixture, TheCanvasCoversTheScreenInReferencePixelsAndFollowsItsChanges)
     EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 0.75f);
     EXPECT_EQ(canvas.Size(), (core::Vec2{1080, 1440}));
     EXPECT_EQ(RectOf(bar).CanvasRect(), (Rect{0, 1240, 1080, 200}));
+}
+
+// A screen that keeps to the top and bottom edges, and a dialog in the middle, each needing 1800
+// canvas pixels of height: on a 3:4 tablet (a 1440-high canvas) both shrink to fit, the screen's
+// back still covering it all; on a phone (1920 and 2340 high) nothing changes.
+TEST_F(UIFixture, FitSizeShrinksUniformlyOnAShortCanvasOnly) {
+    SceneObject& screen = scene.CreateObject("screen", &canvasObject);
+    screen.AddComponent<RectTransform>();
+    auto& screenRect = *screen.GetComponent<RectTransform>();
+    screenRect.Stretch();
+    screenRect.fitSize = {1080, 1800};
+    SceneObject& bar = Box(screen, "bottom bar", {0, 0}, {1080, 170});
+    RectOf(bar).anchorMin = RectOf(bar).anchorMax = RectOf(bar).pivot = {0.5f, 1};
+    SceneObject& card = Box(screen, "card at the top", {0, -740}, {520, 300});
+    RectOf(card).anchorMin = RectOf(card).anchorMax = RectOf(card).pivot = {0.5f, 0.5f};
+    SceneObject& dialog = Box(canvasObject, "dialog", {0, 0}, {860, 1700});
+    RectOf(dialog).anchorMin = RectOf(dialog).anchorMax = RectOf(dialog).pivot = {0.5f, 0.5f};
+    RectOf(dialog).fitSize = {1080, 1800};
+    struct Case {
+        int width, height;
+        float fit;  // the shrink: canvas pixels drawn per canvas pixel laid out
+    };
+    for (const Case c : {Case{1536, 2048, 1440.0f / 1800}, Case{1080, 1920, 1}, Case{1080, 2340, 1}}) {
+        engine.GetScreen() = {c.width, c.height, {0, 0, c.width, c.height}};
+        const float px = canvas.ScaleFactor();  // screen pixels per canvas pixel
+        const Rect whole{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
+        auto at = [&](SceneObject& o) { return PlacementOf(o)->ScreenRect(); };
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        const Rect covered = at(screen);
+        EXPECT_NEAR(covered.x, whole.x, 0.01f) << size;
+        EXPECT_NEAR(covered.y, whole.y, 0.01f) << size;
+        EXPECT_NEAR(covered.width, whole.width, 0.01f) << size;
+        EXPECT_NEAR(covered.height, whole.height, 0.01f) << size;
+        EXPECT_NEAR(at(bar).y + at(bar).height, c.height, 0.01f) << size;
+        EXPECT_NEAR(at(bar).height, 170 * c.fit * px, 0.01f) << size;
+        EXPECT_GE(at(card).y, 0) << size;
+        EXPECT_NEAR(at(card).width, 520 * c.fit * px, 0.01f) << size;
+        EXPECT_NEAR(at(dialog).height, 1700 * c.fit * px, 0.01f) << size;
+        EXPECT_NEAR(at(dialog).Center().y, c.height / 2.0f, 0.01f) << size;
+        EXPECT_GE(at(dialog).y, 0) << size;
+    }
 }
 
 TEST_F(UIFixture, ASafeAreaPanelFitsTheSafeAreaAndItsChildrenAnchorToIt) {
