@@ -1,7 +1,6 @@
 #include "game/screens/panel_pet_book_merge.h"
 
 #include "engine/scene/scene.h"
-#include "game/screens/animal_preview.h"
 #include "game/screens/panel_not_enough_currency.h"
 #include "game/screens/panel_pet_book.h"
 #include "game/screens/panel_pet_book_collect.h"
@@ -24,28 +23,7 @@ void PanelPetBookMerge::Awake() {
     Object().SetActive(false);
 }
 
-void PanelPetBookMerge::OnDisable() {
-    if (engine::SceneObject* p = _preview.Get()) GetScene().Destroy(*p);
-    _preview.Reset();
-}
-
-void PanelPetBookMerge::Show(PanelPetBook& book, PanelPetBookElement& row) {
-    _book = engine::MakeRef(&book);
-    _row = engine::MakeRef(&row);
-    _formula = row.Formula();
-    Object().SetActive(true);
-    PopIn(content.Get());
-    House* house = GetHouse();
-    if (engine::SceneObject* parent = animalIconParent.Get(); parent && house && _formula && !_preview) {
-        const std::vector<GrowingAnimal*> animals = house->GetAnimalByFormula(_formula);
-        _preview = CreateAnimalPreview(*parent, *_formula, PreviewLook::Baby, kPreviewScale,
-                                       animals.empty() ? nullptr : animals.front(), "HATCH IDLE");
-    }
-}
-
-void PanelPetBookMerge::Close() { Object().SetActive(false); }
-
-bool PanelPetBookMerge::IsShown() const { return Object().ActiveInHierarchy(); }
+void PanelPetBookMerge::Show(PanelPetBook& book, PanelPetBookElement& row) { Open(book, row, kPreviewScale); }
 
 void PanelPetBookMerge::Merge() {
     House* house = GetHouse();

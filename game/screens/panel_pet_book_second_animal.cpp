@@ -4,7 +4,6 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_text.h"
-#include "game/screens/animal_preview.h"
 #include "game/screens/panel_message_box.h"
 #include "game/screens/panel_pet_book.h"
 #include "game/screens/panel_pet_book_element.h"
@@ -28,11 +27,6 @@ const char* RarityName(FormulaRarity rarity) {
     }
 }
 
-GrowingAnimal* FirstOfKind(const House& house, const GrowFormula& formula) {
-    const std::vector<GrowingAnimal*> animals = house.GetAnimalByFormula(&formula);
-    return animals.empty() ? nullptr : animals.front();
-}
-
 }  // namespace
 
 void PanelPetBookSecondAnimal::Awake() {
@@ -45,29 +39,12 @@ void PanelPetBookSecondAnimal::Awake() {
     Object().SetActive(false);
 }
 
-void PanelPetBookSecondAnimal::OnDisable() {
-    if (engine::SceneObject* p = _preview.Get()) GetScene().Destroy(*p);
-    _preview.Reset();
-}
-
 void PanelPetBookSecondAnimal::Show(PanelPetBook& book, PanelPetBookElement& row) {
-    _book = engine::MakeRef(&book);
-    _row = engine::MakeRef(&row);
-    _formula = row.Formula();
-    Object().SetActive(true);
-    PopIn(content.Get());
-    House* house = GetHouse();
-    if (!_formula || !house) return;
-    if (engine::SceneObject* parent = animalIconParent.Get(); parent && !_preview)
-        _preview =
-            CreateAnimalPreview(*parent, *_formula, PreviewLook::Baby, 1, FirstOfKind(*house, *_formula), "HATCH IDLE");
-    if (engine::UIText* t = petCountText.Get())
+    Open(book, row, 1);
+    const House* house = GetHouse();
+    if (engine::UIText* t = petCountText.Get(); t && house && _formula)
         t->text = "You have: " + std::to_string(house->GetAnimalByFormula(_formula).size()) + "/2";
 }
-
-void PanelPetBookSecondAnimal::Close() { Object().SetActive(false); }
-
-bool PanelPetBookSecondAnimal::IsShown() const { return Object().ActiveInHierarchy(); }
 
 void PanelPetBookSecondAnimal::GrowAnother() {
     House* house = GetHouse();
