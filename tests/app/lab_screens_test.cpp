@@ -9,6 +9,7 @@
 #include "app/scenario_runner.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/loop/engine.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -237,6 +238,39 @@ TEST_F(LabScreens, ACellDraggedOntoOneOfItsStageMergesAndOntoAnotherStageDoesNot
     for (auto* c : grow.Cells()) stages.push_back(c->StageIndex);
     std::sort(stages.begin(), stages.end());
     EXPECT_EQ(stages, (std::vector<int>{1, 1}));
+}
+
+// As a finger does it: small moves frame by frame towards where the other cell lay, not
+// following it. The dragged cell must merge on touching, not shove the other cell away.
+TEST_F(LabScreens, AFingerDraggingACellSlowlyOntoItsLikeMergesThemInsteadOfPushingItAway) {
+    House().AddAnimal(Formula("formula.bunny"), true);
+    auto& lab = Find<game::PanelLaboratory>();
+    lab.SetSelectedFormula(Formula("formula.kitten"));
+    lab.Show();
+    lab.GoToNextScreen();
+    auto& grow = Find<game::Grow>();
+    const float y = grow.area.bottom + 0.5f;
+    grow.SpawnCell({grow.area.left + 1, y, 0});
+    grow.SpawnCell({grow.area.left + 4, y, 0});
+    Advance(2);
+    ASSERT_EQ(grow.Cells().size(), 2u);
+    const engine::Camera& camera = *session->Engine().CurrentScene()->MainCamera();
+    auto screen = [&](const game::MergeStage* c) { return camera.WorldToScreen(c->Object().WorldPosition()); };
+    const core::Vec2 a = screen(grow.Cells()[0]), b = screen(grow.Cells()[1]);
+    auto& input = session->Engine().Input();
+    input.Queue({engine::PointerEvent::Type::Down, 0, {a.x, a.y}});
+    runner->StepFrame();
+    for (int i = 1; i <= 40; ++i) {
+        const float t = static_cast<float>(i) / 40;
+        input.Queue({engine::PointerEvent::Type::Move, 0, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}});
+        runner->StepFrame();
+    }
+    Advance(0.3);
+    input.Queue({engine::PointerEvent::Type::Up, 0, {b.x, b.y}});
+    runner->StepFrame();
+    Advance(0.5);
+    ASSERT_EQ(grow.Cells().size(), 1u) << "the two cells were pushed apart instead of merging";
+    EXPECT_EQ(grow.Cells()[0]->StageIndex, 1);
 }
 
 TEST_F(LabScreens, TripleCoinsWithNoFreeNestOffersNoVideoAndAWatchedOnePays600) {
