@@ -76,6 +76,15 @@ protected:
     const game::GrowFormula* Formula(const std::string& id) {
         return House().allFormulasContainer->GetFormulaByUniqueId(id);
     }
+    // The growing screen growing a kitten's cells, in a house that already has an animal.
+    game::Grow& GrowingAKitten() {
+        House().AddAnimal(Formula("formula.bunny"), true);
+        auto& lab = Find<game::PanelLaboratory>();
+        lab.SetSelectedFormula(Formula("formula.kitten"));
+        lab.Show();
+        lab.GoToNextScreen();
+        return Find<game::Grow>();
+    }
     // The growing screen presenting a kitten's egg, as after its last merge.
     game::PanelGrow& Presenting() {
         auto& lab = Find<game::PanelLaboratory>();
@@ -214,12 +223,7 @@ TEST_F(LabScreens, NoCellDropsOnceTheAnimalIsComplete) {
 }
 
 TEST_F(LabScreens, ACellDraggedOntoOneOfItsStageMergesAndOntoAnotherStageDoesNot) {
-    House().AddAnimal(Formula("formula.bunny"), true);
-    auto& lab = Find<game::PanelLaboratory>();
-    lab.SetSelectedFormula(Formula("formula.kitten"));
-    lab.Show();
-    lab.GoToNextScreen();
-    auto& grow = Find<game::Grow>();
+    game::Grow& grow = GrowingAKitten();
     const float y = grow.area.bottom + 0.5f;
     grow.SpawnCell({grow.area.left + 1, y, 0});
     grow.SpawnCell({grow.area.right - 1, y, 0});
@@ -243,12 +247,7 @@ TEST_F(LabScreens, ACellDraggedOntoOneOfItsStageMergesAndOntoAnotherStageDoesNot
 // As a finger does it: small moves frame by frame towards where the other cell lay, not
 // following it. The dragged cell must merge on touching, not shove the other cell away.
 TEST_F(LabScreens, AFingerDraggingACellSlowlyOntoItsLikeMergesThemInsteadOfPushingItAway) {
-    House().AddAnimal(Formula("formula.bunny"), true);
-    auto& lab = Find<game::PanelLaboratory>();
-    lab.SetSelectedFormula(Formula("formula.kitten"));
-    lab.Show();
-    lab.GoToNextScreen();
-    auto& grow = Find<game::Grow>();
+    game::Grow& grow = GrowingAKitten();
     const float y = grow.area.bottom + 0.5f;
     grow.SpawnCell({grow.area.left + 1, y, 0});
     grow.SpawnCell({grow.area.left + 4, y, 0});
